@@ -1,0 +1,39 @@
+// Rounding, and comparing times and widths within the tolerance.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <iterator>
+
+namespace tov {
+
+/// Times, durations and squeeze factors that differ by less than this are equal.
+inline constexpr float tolerance = 0.001F;
+
+inline bool about_equal(float a, float b) { return std::abs(a - b) < tolerance; }
+
+/// Rounds towards zero. Absurd values stop at a bound that leaves room for further arithmetic.
+inline int truncated(double value) {
+  constexpr double bound = 1e8;
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp(value, -bound, bound));
+}
+
+/// Rounds to the nearest integer, halves away from zero.
+inline int nearest(float value) { return truncated(value + std::copysign(0.5, value)); }
+
+/// For a positive number.
+constexpr int floor_log2(int number) { return static_cast<int>(std::bit_width(static_cast<unsigned>(number))) - 1; }
+
+constexpr bool is_power_of_two(int number) { return number > 0 && std::has_single_bit(static_cast<unsigned>(number)); }
+
+constexpr bool is_odd(int number) { return number % 2 != 0; }
+
+/// The remainder that is never negative, for a positive divisor.
+constexpr int modulo(int number, int divisor) { return (number % divisor + divisor) % divisor; }
+
+/// The size of a container, in the type in which everything here is counted.
+constexpr int count_of(const auto& items) { return static_cast<int>(std::size(items)); }
+
+}  // namespace tov

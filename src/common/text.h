@@ -1,0 +1,65 @@
+// Putting texts together, and small questions about characters.
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+
+namespace tov {
+
+/// An integer that is written right-justified. A number too long for its field widens the field.
+struct Padded {
+  int value;
+  int width;
+};
+
+// Whatever has an `append_part` can be a part of `append` and `concat`.
+inline void append_part(std::string& text, std::string_view part) { text += part; }
+void append_part(std::string& text, Padded number);
+template <std::integral Part>
+void append_part(std::string& text, Part part) {
+  static_assert(std::same_as<Part, char> || std::same_as<Part, int>);
+  if constexpr (std::same_as<Part, char>) {
+    text += part;
+  } else {
+    append_part(text, Padded{part, 0});
+  }
+}
+
+template <typename... Parts>
+void append(std::string& text, const Parts&... parts) {
+  (append_part(text, parts), ...);
+}
+
+template <typename... Parts>
+std::string concat(const Parts&... parts) {
+  std::string text;
+  append(text, parts...);
+  return text;
+}
+
+constexpr bool is_one_of(char c, std::string_view choices) {
+  for (const char choice : choices) {
+    if (c == choice) return true;
+  }
+  return false;
+}
+
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_nonzero_digit(char c) { return c >= '1' && c <= '9'; }
+constexpr bool is_digit_or_point(char c) { return is_digit(c) || c == '.'; }
+constexpr bool is_sign(char c) { return c == '+' || c == '-'; }
+constexpr int digit_value(char c) { return c - '0'; }
+constexpr int sign_value(char c) { return c == '-' ? -1 : 1; }
+
+/// Only the blank counts as blank; a tab does not.
+constexpr std::string_view without_trailing_blanks(std::string_view text) {
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+/// The first `width` characters, less any blanks that they end in.
+constexpr std::string_view cut_to(std::string_view text, int width) {
+  return without_trailing_blanks(text.substr(0, width));
+}
+
+}  // namespace tov

@@ -1,0 +1,33 @@
+// The notes of a bar in order of time, and the runs of equal gaps by which both passes space them.
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace tov::music {
+
+/// One note of one voice. Times are in 64ths from the start of the bar.
+struct Slice {
+  int voice = 0;
+  int note = 0;
+  float start = 0;
+  float length = 0;
+  float gap = 0;            // to the next slice; for the last, its own length
+  bool starts_run = false;  // something stands here that must come between two runs
+};
+
+/// Slices whose gaps, apart from those between simultaneous notes, are all alike.
+struct Run {
+  int first = 0;
+  int last = 0;
+  float gap = 0;
+  float squeeze = 1;  // the gap against the shortest note that sounds across it
+};
+
+/// Merges the note lengths of a bar's voices, none of them empty. Notes that start together stand in the order of their
+/// voices.
+std::vector<Slice> merge_voices(std::span<const std::span<const float>> voices);
+
+std::vector<Run> find_runs(std::span<const Slice> slices);
+
+}  // namespace tov::music

@@ -1,0 +1,60 @@
+// One voice's share of an input block. Times are in 64ths from the start of the block.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "music/note.h"
+
+namespace tov::music {
+
+/// A beam that the user asked for, with "[" and "]", a repeating pattern or a two-note tremolo.
+struct ForcedBeam {
+  enum class Side : std::uint8_t { automatic, up, down, flipped };
+
+  int start = 0;
+  int end = 0;
+  Side side = Side::automatic;
+  bool horizontal = false;
+  std::optional<int> beams;  // for every note, whatever its duration
+  int raise_levels = 0;
+  std::optional<int> slope_change;
+  int extra_beams = 0;  // opened and closed at once, which lifts the beam by their thickness
+};
+
+/// One stack of figured bass.
+struct Figure {
+  int time = 0;
+  std::string text;  // from the top of the stack down
+  int raise_levels = 0;
+  int drop_change = 0;  // moves all later figures of the system
+};
+
+struct Voice {
+  /// The first voices have their staves' numbers, and a block's second voices follow them.
+  int number = 0;
+  int staff = 0;
+  bool shared = false;              // the staff has two voices in this block
+  bool upper = false;               // this is the second of them
+  Clef opening_clef = treble_clef;  // the staff's, before any change in this block
+  float size = 1;                   // of the staff, against a normal one
+
+  std::vector<Note> notes;
+  std::vector<int> bar_ends;             // for each bar, the index after its last note
+  std::vector<ForcedBeam> forced_beams;  // in order of time
+  std::optional<int> figure_line;        // 0 or 1, for the two voices of a piece that may carry figures
+  std::vector<Figure> figures;           // in the order typed
+
+  std::span<const Note> notes_of_bar(int bar) const {
+    const int first = bar == 0 ? 0 : bar_ends[bar - 1];
+    return std::span(notes).subspan(first, bar_ends[bar] - first);
+  }
+
+  /// Rests of voices that share a staff keep out of each other's way, unless the user places them.
+  int raise_of(const Rest& rest) const { return rest.raise_levels.value_or(!shared ? 0 : upper ? 2 : -4); }
+};
+
+}  // namespace tov::music

@@ -1,0 +1,36 @@
+#include "tex/line.h"
+
+namespace tov::tex {
+namespace {
+
+// The usual widths of the filled slots.
+constexpr std::size_t space_columns = 9;
+constexpr std::size_t level_columns = 5;
+
+}  // namespace
+
+SpaceSlot Line::add_space() { return {add_slot("", space_columns, "")}; }
+
+LevelSlot Line::add_level(std::string_view before, std::string_view after) {
+  return {add_slot(before, level_columns, after)};
+}
+
+int Line::add_slot(std::string_view before, std::size_t columns, std::string_view after) {
+  if (text_.size() + slot_columns_ + before.size() + columns + after.size() > max_columns) end();
+  text_ += before;
+  gaps_.push_back({text_.size(), document_.new_slot()});
+  text_ += after;
+  slot_columns_ += columns;
+  return gaps_.back().slot;
+}
+
+void Line::hand_over(std::size_t length, std::string_view ending) {
+  std::string& body = document_.text_of(Section::body);
+  for (const Document::Gap& gap : gaps_) document_.gaps_.push_back({body.size() + gap.offset, gap.slot});
+  append(body, std::string_view(text_).substr(0, length), ending);
+  text_.erase(0, length);
+  gaps_.clear();
+  slot_columns_ = 0;
+}
+
+}  // namespace tov::tex

@@ -1,0 +1,50 @@
+// The line of notes that is being put together. It wraps between pieces, never inside one.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/text.h"
+#include "tex/document.h"
+
+namespace tov::tex {
+
+class Line {
+ public:
+  explicit Line(Document& document) : document_(document) {}
+
+  /// Adds the parts as one piece.
+  template <typename... Parts>
+  void add(const Parts&... parts) {
+    const std::size_t start = text_.size();
+    append(text_, parts...);
+    if (text_.size() + slot_columns_ > max_columns) end_before(start);
+  }
+
+  /// A piece that is only a slot.
+  SpaceSlot add_space();
+  /// A piece with a slot between two texts.
+  LevelSlot add_level(std::string_view before, std::string_view after);
+
+  /// Hands the line to the document with a "%" at its end, even when it is empty.
+  void end() { end_before(text_.size()); }
+  /// The same for a line whose last piece brought its own "%".
+  void end_as_it_is() { hand_over(text_.size(), "\n"); }
+
+  Document& document() const { return document_; }
+
+ private:
+  static constexpr std::size_t max_columns = 72;
+
+  int add_slot(std::string_view before, std::size_t columns, std::string_view after);
+  void end_before(std::size_t offset) { hand_over(offset, "%\n"); }
+  void hand_over(std::size_t length, std::string_view ending);
+
+  Document& document_;
+  std::string text_;
+  std::vector<Document::Gap> gaps_;  // in `text_`
+  std::size_t slot_columns_ = 0;     // what its slots count for in wrapping
+};
+
+}  // namespace tov::tex

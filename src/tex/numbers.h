@@ -1,0 +1,32 @@
+// Numbers as TeX arguments. Each of these can be a part of `concat`, `Line::add` and `Document::line`.
+#pragma once
+
+#include <string>
+
+#include "common/text.h"
+
+namespace tov::tex {
+
+struct Argument {
+  int value;
+};
+
+/// One digit as it stands, any other integer in braces.
+constexpr Argument arg(int value) { return {value}; }
+
+struct Fixed {
+  float value;
+  int decimals;
+  int width;
+};
+
+/// Right-justified in at least `width` characters. The 0 before the point is written only where there is room for it.
+constexpr Fixed fixed(float value, int decimals, int width = 0) { return {value, decimals, width}; }
+
+/// With one decimal, as short as it can be: .4, -1.6, 12.5.
+Fixed tenths(float value);
+
+void append_part(std::string& text, Argument argument);
+void append_part(std::string& text, Fixed number);
+
+}  // namespace tov::tex

@@ -1,0 +1,39 @@
+#include "tex/speller.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "common/numbers.h"
+#include "music/clef.h"
+#include "music/pitch.h"
+
+namespace tov::tex {
+namespace {
+
+constexpr int level_of_a = music::level_of('a', 3);  // MusiXTeX's "a"; its octaves change between g and a
+
+/// Capital letters lie two octaves lower, which suits the bass clef.
+bool uses_capitals(int middle_line) { return middle_line == music::bass_clef.middle_line; }
+
+}  // namespace
+
+void append_part(std::string& text, Pitch pitch) {
+  if (pitch.octave_marks == 0) {
+    if (pitch.blank_before_letter) text += ' ';
+    text += pitch.letter;
+    return;
+  }
+  text += '{';
+  text.append(std::abs(pitch.octave_marks), pitch.octave_marks > 0 ? '\'' : '`');
+  text += pitch.letter;
+  text += '}';
+}
+
+Pitch Speller::spell(int level, int middle_line) {
+  const bool capital = uses_capitals(middle_line);
+  const int step = modulo(level - level_of_a, music::steps_per_octave);
+  const int octave = (level - level_of_a - step) / music::steps_per_octave + (capital ? 2 : 0);
+  return {static_cast<char>((capital ? 'A' : 'a') + step), octave - std::exchange(octave_, octave)};
+}
+
+}  // namespace tov::tex

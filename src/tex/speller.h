@@ -1,0 +1,33 @@
+// Pitches as MusiXTeX reads them: a letter, with octave marks that count from the pitch before it.
+#pragma once
+
+#include <string>
+
+namespace tov::tex {
+
+/// Can be a part of `concat`, `Line::add` and `Document::line`.
+struct Pitch {
+  char letter = 'c';
+  int octave_marks = 0;  // negative for octaves down
+  bool blank_before_letter = false;
+
+  /// The form that may follow a control word directly.
+  Pitch padded() const { return {letter, octave_marks, true}; }
+};
+
+void append_part(std::string& text, Pitch pitch);
+
+/// Follows the octave that TeX has last been told. Pitches must reach the output in the order in which they were
+/// spelled, each exactly once; so never spell two in the arguments of one call, whose order C++ leaves open.
+class Speller {
+ public:
+  /// TeX forgets the octave at every new voice and notes group.
+  void restart() { octave_ = 0; }
+
+  [[nodiscard]] Pitch spell(int level, int middle_line);
+
+ private:
+  int octave_ = 0;
+};
+
+}  // namespace tov::tex

@@ -1,0 +1,147 @@
+#include "input/cursor.h"
+
+#include <charconv>
+
+#include "common/text.h"
+#include "input/error_report.h"
+
+namespace tov::input {
+namespace {
+
+/// No quantity of the language comes near this, and sums and products of smaller ones cannot overflow.
+constexpr float too_large = 100000;
+
+std::optional<float> decimal_value(std::string_view text) {
+  const float sign = text.starts_with('-') ? -1 : 1;
+  if (!text.empty() && is_one_of(text.front(), "+- ")) text.remove_prefix(1);
+  if (text.empty() || !is_digit_or_point(text.front())) return std::nullopt;
+  float value = 0;
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+  return sign * value;
+}
+
+}  // namespace
+
+std::optional<char> Cursor::take_non_blank() {
+  do {
+    while (column_ < count_of(text_)) {
+      const char c = text_[column_++];
+      if (c != ' ') return c;
+    }
+    skip_line();
+  } while (next_line());
+  return std::nullopt;
+}
+
+bool Cursor::take_if(char wanted) {
+  if (peek() != wanted) return false;
+  skip(1);
+  return true;
+}
+
+void Cursor::skip_to_blank() {
+  while (take() != ' ') {
+  }
+}
+
+Number Cursor::number() {
+  const int first = column_;
+  while (is_digit_or_point(peek())) ++column_;
+  if (column_ >= line_columns) reporter_.fail_on_console(concat("Found \"", take(), "\" instead of number."));
+  const char end = peek();
+  // A second point is the mark of a dotted pair.
+  if (column_ > first && at(first) == '.' && current() == '.') --column_;
+  const std::optional<float> value =
+      decimal_value(text_.substr(std::min(first - 1, count_of(text_)), column_ - first + 1));
+  if (!value) fail("This is not a valid number!");
+  if (std::abs(*value) >= too_large) fail("This number is too large!");
+  ++column_;
+  return {*value, end};
+}
+
+Number Cursor::number_only() {
+  const Number result = number();
+  give_back();
+  return result;
+}
+
+std::string_view Cursor::take_text_line() {
+  if (!(macros_.playing() ? next_macro_line() : next_stored_line())) fail("A line of text must follow this one!");
+  skip_line();
+  return without_trailing_blanks(text_);
+}
+
+void Cursor::record_macro(int number) {
+  macros_.start_recording(number, spot());
+  look_for_macro_end();
+}
+
+void Cursor::skip_macro_text() {
+  while (macros_.recording()) next_line();
+  skip(*find_macro_end(rest_of_line()) + 2);
+}
+
+void Cursor::play_macro(int number) {
+  held_ = {text_, column_};
+  macros_.start_playing(number);
+  skip_line();
+}
+
+void Cursor::report(std::string_view message, int offset) const {
+  report_error(reporter_, store_[next_line_ - 1], text_, column_ + offset, bar_, message);
+}
+
+void Cursor::fail(std::string_view message, int offset) const {
+  report(message, offset);
+  throw Fatal{};
+}
+
+char Cursor::expect(std::string_view choices, std::string_view message) {
+  const char c = take();
+  if (!is_one_of(c, choices)) fail(message);
+  return c;
+}
+
+bool Cursor::next_line() {
+  if (macros_.playing()) {
+    if (next_macro_line()) return true;
+    text_ = held_.text;
+    text_start_ = {next_line_ - 1, 1};
+    column_ = held_.column;
+    if (column_ < line_columns) return true;
+  }
+  at_end_ = !next_stored_line();
+  if (macros_.recording()) {
+    if (at_end_) fail("Input ended inside a macro!");
+    look_for_macro_end();
+  }
+  return !at_end_;
+}
+
+bool Cursor::next_macro_line() {
+  const std::optional<Macros::Excerpt> excerpt = macros_.play_line(store_);
+  if (!excerpt) return false;
+  text_ = excerpt->text;
+  text_start_ = excerpt->start;
+  column_ = 0;
+  return true;
+}
+
+bool Cursor::next_stored_line() {
+  if (next_line_ >= store_.size()) return false;
+  text_start_ = {next_line_, 1};
+  text_ = store_[next_line_++].text;
+  column_ = 0;
+  return true;
+}
+
+void Cursor::look_for_macro_end() {
+  const std::optional<int> offset = find_macro_end(rest_of_line());
+  if (!offset) return;
+  if (peek(*offset + 2) != ' ') fail("Improper macro termination!", *offset + 2);
+  macros_.end_recording({text_start_.line, column_ + *offset + 1});
+}
+
+}  // namespace tov::input

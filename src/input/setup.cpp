@@ -1,0 +1,165 @@
+#include "input/setup.h"
+
+#include <algorithm>
+
+#include "common/text.h"
+#include "input/cursor.h"
+#include "music/duration.h"
+
+namespace tov::input {
+namespace {
+
+constexpr int max_name_length = 79;
+constexpr int max_beats = 255;  // what a MIDI time signature can hold
+constexpr std::string_view tex_fence = "---";
+
+class SetupReader {
+ public:
+  SetupReader(const LineStore& store, Reporter& reporter)
+      : store_(store), reporter_(reporter), cursor_(store, reporter) {}
+
+  Setup read() {
+    read_leading_tex();
+    read_ensemble();
+    read_meter();
+    setup_.key = integer();
+    read_page_numbers();
+    read_instrument_names();
+    read_clefs();
+    read_output_path();
+    setup_.first_music_line = cursor_.next_line_index();
+    return setup_;
+  }
+
+ private:
+  bool lines_left() const { return cursor_.next_line_index() < store_.size(); }
+
+  [[noreturn]] void fail_at_end() const { reporter_.fail("Input ended inside the setup data"); }
+
+  [[noreturn]] void refuse(std::string_view text) const {
+    reporter_.console(text);
+    throw Fatal{};
+  }
+
+  std::string_view text_line() {
+    if (!lines_left()) fail_at_end();
+    return cursor_.take_text_line();
+  }
+
+  float real() {
+    do {
+      if (!cursor_.take_non_blank()) fail_at_end();
+    } while (cursor_.column() == line_columns);
+    const Number number = cursor_.number();
+    if (number.end == '-') cursor_.fail("This is not a valid number!");
+    return number.value;
+  }
+
+  int integer() { return nearest(real()); }
+
+  void read_leading_tex() {
+    if (!lines_left() || !store_[0].text.starts_with(tex_fence)) return;
+    text_line();
+    while (true) {
+      const std::string_view line = lines_left() ? text_line() : "";
+      if (!lines_left()) reporter_.fail_on_console(R"(You did not terminate type 0 TeX input with "---")");
+      if (line.starts_with(tex_fence)) return;
+      setup_.leading_tex.emplace_back(line);
+    }
+  }
+
+  void read_ensemble() {
+    const int staves = integer();
+    if (staves > music::max_voices) refuse("  In setup data, number of voices cannot exceed 24");
+    if (staves < 1) cursor_.fail("In setup data, there must be at least one staff!", -1);
+    const int instruments = integer();
+    if (instruments > staves) refuse("In setup data, cannot have more instruments than staves");
+    if (instruments <= 0) return read_staves_per_instrument(staves, -instruments);
+    setup_.ensemble.add_instrument(staves - instruments + 1);
+    for (int more = 1; more < instruments; ++more) setup_.ensemble.add_instrument(1);
+  }
+
+  void read_staves_per_instrument(int staves, int instruments) {
+    constexpr std::string_view mismatch = "In setup data, staves per instrument must add up to the number of staves!";
+    for (int instrument = 0; instrument < instruments; ++instrument) {
+      const int count = integer();
+      if (count < 1 || setup_.ensemble.staves() + count > staves) cursor_.fail(mismatch, -1);
+      setup_.ensemble.add_instrument(count);
+    }
+    if (setup_.ensemble.staves() != staves) cursor_.fail(mismatch, -1);
+  }
+
+  void read_meter() {
+    music::Meter& meter = setup_.meter;
+    meter.beats = integer();
+    if (meter.beats < 1 || meter.beats > max_beats) cursor_.fail("In setup data, a bar must have 1-255 beats!", -1);
+    meter.beat_code = integer();
+    meter.beat_length = music::note_value(meter.beat_code, reporter_);
+    meter.printed_numerator = integer();
+    meter.printed_denominator = integer();
+    if (meter.printed_numerator == 0 && meter.printed_denominator > 7) {
+      refuse("In setup data, with mtrnmp=0, mtrdnp must be <8");
+    }
+    if (meter.printed_denominator < 0) cursor_.fail("In setup data, mtrdnp cannot be negative!", -1);
+    setup_.pickup_beats = real();
+    if (setup_.pickup_beats != 0 && (setup_.pickup_length() < 1 || setup_.pickup_beats > max_beats)) {
+      cursor_.fail("In setup data, a pickup must last from a 64th note to 255 beats!", -1);
+    }
+  }
+
+  void read_page_numbers() {
+    setup_.pages = integer();
+    if (setup_.pages < 0) cursor_.fail("In setup data, npages cannot be negative!", -1);
+    setup_.systems = integer();
+    setup_.music_size = integer();
+    setup_.indentation = real();
+    if (setup_.indentation >= 1) refuse("In setup data, fracindent must be <1");
+    if (setup_.pages > setup_.systems) reporter_.fail_on_console("Error in input file: npages > nsyst");
+    if (!is_music_size(setup_.music_size)) reporter_.fail("Musicsize must be 16, 20, 24, or 29");
+  }
+
+  void read_instrument_names() {
+    for (int instrument = 0; instrument < setup_.ensemble.instruments(); ++instrument) {
+      setup_.instrument_names.emplace_back(cut_to(text_line(), max_name_length));
+    }
+  }
+
+  void read_clefs() {
+    text_line();
+    cursor_.move_to(0);
+    for (int staff = 0; staff < setup_.ensemble.staves(); ++staff) {
+      const char name = cursor_.take();
+      if (!music::clef_named(name)) cursor_.fail("There should be a clef symbol here!");
+      setup_.clef_names += name;
+    }
+    cursor_.expect(" ", "There should be a blank here!");
+  }
+
+  void read_output_path() {
+    const std::string_view line = text_line();
+    setup_.output_path = line.substr(0, line.find(' '));
+    cursor_.move_to(std::max(1, count_of(setup_.output_path)));
+    if (!is_one_of(cursor_.current(), "/:\\")) cursor_.fail(R"(Last character of pathname is not "/",":", or "\"!)");
+  }
+
+  const LineStore& store_;
+  Reporter& reporter_;
+  Cursor cursor_;
+  Setup setup_;
+};
+
+}  // namespace
+
+Setup read_setup(const LineStore& store, Reporter& reporter) { return SetupReader(store, reporter).read(); }
+
+std::string output_folder(const Setup& setup, Reporter& reporter) {
+  std::string path = setup.output_path;
+  for (char& c : path) {
+    if (c != '\\') continue;
+    c = '/';
+    reporter.remark("Changed pathname to " + path);
+  }
+  return path;
+}
+
+}  // namespace tov::input

@@ -1,0 +1,52 @@
+#include "driver/command_line.h"
+
+#include <algorithm>
+
+#include "common/text.h"
+
+namespace tov::driver {
+namespace {
+
+constexpr std::size_t max_name_length = 44;
+
+std::string ask_for_name(Reporter& reporter) {
+  reporter.remark("You could have entered a jobname on the command line,");
+  reporter.remark("      but you may enter one now:");
+  return reporter.host().read_line();
+}
+
+std::string checked_name(std::string_view typed, Reporter& reporter) {
+  const std::string_view name = without_trailing_blanks(typed);
+  if (name.size() > max_name_length) reporter.fail_on_console("Jobname is too long. Try again.");
+  if (name.empty()) reporter.fail_on_console("No was jobname entered. Try again.");
+  return std::string(name);
+}
+
+std::string without_extension(const std::string& name) {
+  const std::size_t lower = name.find(".tov");
+  const std::size_t upper = name.find(".TOV");
+  const bool has_both = lower != std::string::npos && upper != std::string::npos;
+  return name.substr(0, has_both ? std::max(lower, upper) : std::min(lower, upper));
+}
+
+std::string find_input(const std::string& name, Reporter& reporter) {
+  for (const char* extension : {".tov", ".TOV"}) {
+    if (reporter.host().exists(name + extension)) return name + extension;
+  }
+  reporter.fail_on_console("Cannot find file " + name + ".tov");
+}
+
+}  // namespace
+
+Job find_job(std::span<const std::string> arguments, Reporter& reporter) {
+  std::string name = checked_name(arguments.empty() ? ask_for_name(reporter) : arguments[0], reporter);
+  const bool optimise = arguments.size() == 2;
+  if (optimise) {
+    if (name != "-o") reporter.fail_on_console("Illegal option on command line");
+    name = checked_name(arguments[1], reporter);
+  }
+  name = without_extension(name);
+  return {name, find_input(name, reporter), optimise};
+}
+
+}  // namespace tov::driver

@@ -1,0 +1,60 @@
+#include "driver/system_host.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace tov::driver {
+
+bool SystemHost::exists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+std::optional<std::string> SystemHost::read_file(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::string contents;
+  std::array<char, 16384> buffer{};
+  while (const std::size_t length = std::fread(buffer.data(), 1, buffer.size(), file)) {
+    contents.append(buffer.data(), length);
+  }
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return contents;
+}
+
+bool SystemHost::write_file(const std::string& path, std::string_view contents) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  const bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
+  return std::fclose(file) == 0 && written;
+}
+
+bool SystemHost::rename(const std::string& from, const std::string& to) {
+  std::error_code error;
+  std::filesystem::rename(from, to, error);
+  return !error;
+}
+
+void SystemHost::remove(const std::string& path) { std::remove(path.c_str()); }
+
+std::optional<std::string> SystemHost::environment(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  if (value == nullptr) return std::nullopt;
+  return value;
+}
+
+void SystemHost::print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+std::string SystemHost::read_line() {
+  std::fflush(stdout);
+  std::string line;
+  for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) line += static_cast<char>(c);
+  if (line.ends_with('\r')) line.pop_back();
+  return line;
+}
+
+}  // namespace tov::driver

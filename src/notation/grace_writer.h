@@ -1,0 +1,30 @@
+// Groups of grace notes, and their slurs to and from the main note.
+#pragma once
+
+#include "bar/metrics.h"
+#include "common/reporter.h"
+#include "notation/site.h"
+#include "notation/slur_numbers.h"
+#include "tex/line.h"
+#include "tex/speller.h"
+
+namespace tov::notation {
+
+class GraceWriter {
+ public:
+  /// `metrics` is kept up to date by its owner.
+  GraceWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& numbers, const bar::Metrics& metrics,
+              bool postscript_slurs, Reporter& reporter);
+
+  /// The note's own group, starting so many points before it, with the whole of its slur.
+  void write_before(const Site& site, float points);
+  /// Starts the slur to the group that follows the note, if there is a slurred one.
+  void start_slur_to_group(const Site& site);
+  /// The group that follows the note, right after it has been written.
+  void write_close_after(const Site& site);
+  /// A group that follows an earlier note, starting so many points before the present place: the site's note, or the
+  /// end of the bar when the site is the group's own note.
+  void write_far_after(const music::GraceGroup& group, const Site& site, float points);
+};
+
+}  // namespace tov::notation

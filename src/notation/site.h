@@ -1,0 +1,44 @@
+// The note that is being written, and what its symbols need to know about where it stands.
+#pragma once
+
+#include <optional>
+
+#include "bar/bar.h"
+#include "notation/chord_shape.h"
+
+namespace tov::notation {
+
+/// In levels.
+inline constexpr float stem_length = 6;
+
+/// MusiXTeX's letter for the side of a stem or beam.
+constexpr char side_letter(music::Stem stem) { return stem == music::Stem::up ? 'u' : 'l'; }
+
+/// Levels that keep a note's marks clear of its beam.
+struct BeamClearance {
+  std::optional<int> dynamic_level;
+  std::optional<int> ornament_level;
+  const music::Head* ornament_head = nullptr;  // whose ornaments take that level
+};
+
+/// The beam that is open at a note.
+struct OpenBeam {
+  music::Stem stem = music::Stem::up;
+  BeamClearance clearance;
+};
+
+struct Site {
+  const bar::BarVoice& voice;
+  int index = 0;
+  const ChordShape* chord = nullptr;  // for the main note of a chord
+  std::optional<OpenBeam> beam = std::nullopt;
+
+  const music::Note& note() const { return voice.notes[index]; }
+  const bar::Place& place() const { return voice.places[index]; }
+  int middle_line() const { return place().middle_line; }
+  music::Stem stem() const { return beam ? beam->stem : voice.own_stem(index); }
+  /// Where the main note's head is drawn.
+  int written_level() const { return chord != nullptr ? chord->main.level : note().level; }
+};
+
+}  // namespace tov::notation

@@ -1,0 +1,34 @@
+// What the writing of a system adds to its width, and the spaces that can be worked out only when it is complete.
+#pragma once
+
+#include <vector>
+
+#include "tex/document.h"
+
+namespace tov::score {
+
+/// So many points, of which the ordinary spacing already gives so many elemskips.
+struct Room {
+  float points = 0;
+  float elemskips = 0;
+};
+
+class SystemSpacing {
+ public:
+  /// Makes part of the system's width fixed. Either amount may be negative.
+  void add(Room room);
+
+  // Slots to be filled when the system is complete. They add nothing by themselves.
+  void fill_later(tex::SpaceSlot slot, Room room);
+  void fill_later(tex::HardSpaceSlot slot, Room room);
+};
+
+/// The fixed widths of the symbols at a bar line, in notehead widths.
+namespace bar_line_noteheads {
+inline constexpr float repeat = 1.32F;
+inline constexpr float two_repeats = 2;
+inline constexpr float double_bar = 0.47F;
+inline constexpr float final_bar = 0.83F;
+}  // namespace bar_line_noteheads
+
+}  // namespace tov::score

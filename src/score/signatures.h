@@ -13,20 +13,36 @@ namespace tov::score {
 /// The small clef that announces a change.
 std::string clef_symbol(const music::Clef& clef);
 
+/// "\setclef2{60}", from the clefs of all staves.
+std::string clef_setting(const music::Ensemble& ensemble, int instrument, std::span<const music::Clef> clefs);
+
+/// Puts an 8 under the instrument's treble clef.
+std::string octave_clef_setting(int instrument);
+
 /// "\generalsignature{-3}%"
 std::string key_signature(int key);
+
+void write_instrument_keys(tex::Document& document, std::span<const music::InstrumentKey> keys,
+                           tex::Section section = tex::Section::body);
+
+/// Writes nothing for a meter that has no printed form.
+void write_meter(tex::Document& document, const music::Meter& meter, tex::Section section = tex::Section::body);
 
 /// The clef in force on each staff.
 class Clefs {
  public:
-  explicit Clefs(tex::Document& document);
+  explicit Clefs(tex::Document& document) : document_(document) {}
 
-  /// The block stays in place until the next one starts.
   void start_block(const music::Block& block);
   /// Writes the lines that tell TeX of the change. "\tovnewclefs" must follow the last change.
   void change(int staff, const music::Clef& clef);
 
-  std::span<const music::Clef> in_force() const;
+  std::span<const music::Clef> in_force() const { return clefs_; }
+
+ private:
+  tex::Document& document_;
+  music::Ensemble ensemble_;
+  std::vector<music::Clef> clefs_;
 };
 
 }  // namespace tov::score

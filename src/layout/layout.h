@@ -47,6 +47,9 @@ struct Layout {
   std::vector<System> systems;
 };
 
+/// Stays above 0 in a system that is too full for its width.
+float points_per_elemskip(float points, float elemskips);
+
 /// Chooses the number of bars on each system, unless they are given.
 Layout plan(const scan::Survey& survey, Reporter& reporter, std::span<const int> bars_per_system = {});
 

@@ -12,7 +12,8 @@ namespace tov::notation {
 
 class NoteWriter {
  public:
-  NoteWriter(tex::Document& document, tex::Speller& speller, FigureDrops& drops);
+  NoteWriter(tex::Document& document, tex::Speller& speller, FigureDrops& drops)
+      : document_(document), speller_(speller), drops_(drops) {}
 
   /// The note or rest, drawn as lasting `duration` 64ths.
   std::string text(const Site& site, int duration);
@@ -20,6 +21,19 @@ class NoteWriter {
   static std::string tremolo(const Site& site);
   /// A rest that fills its bar, in the form that is centred in it.
   static std::string centred_rest(const Site& site, bool fermata);
+
+ private:
+  void lower_figures(const Site& site, music::Stem stem, int duration);
+
+  tex::Document& document_;
+  tex::Speller& speller_;
+  FigureDrops& drops_;
 };
+
+/// What a dotted note's macro ends in. The "m" form makes room for a parenthesis between the head and its dot.
+std::string_view dot_suffix(const music::Note& note);
+
+/// The pitch after a note's macro; the "m" form takes the bare letter once more.
+void append_pitch(std::string& text, tex::Pitch pitch, std::string_view dots);
 
 }  // namespace tov::notation

@@ -13,6 +13,9 @@
 
 namespace tov::scan {
 
+/// The width of a notehead in units of the music size.
+inline constexpr float notehead_per_size = 0.3F;
+
 struct SurveyedBar {
   int length = 0;                   // in 64ths
   std::vector<float> note_lengths;  // voice after voice, in the order typed
@@ -82,7 +85,7 @@ struct Survey {
   std::optional<midi::Settings> midi;               // when the piece has an "I" command
   std::bitset<music::max_voices> two_voice_staves;  // those that have a second voice anywhere
 
-  float notehead_points() const { return static_cast<float>(setup.music_size) * 0.3F; }
+  float notehead_points() const { return static_cast<float>(setup.music_size) * notehead_per_size; }
 };
 
 }  // namespace tov::scan

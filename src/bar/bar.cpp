@@ -1,0 +1,107 @@
+#include "bar/bar.h"
+
+#include <algorithm>
+
+#include "bar/beam_groups.h"
+#include "bar/keyboard_rests.h"
+#include "common/numbers.h"
+
+namespace tov::bar {
+namespace {
+
+using music::Note;
+using music::Slice;
+
+std::vector<BarVoice> voices_of(const music::Block& block, int index) {
+  std::vector<BarVoice> voices;
+  voices.reserve(block.voices.size());
+  for (const music::Voice& voice : block.voices) {
+    const std::span<const Note> notes = voice.notes_of_bar(index);
+    voices.push_back({&voice, notes, std::vector<Place>(notes.size()), {}, block.style.bass_middle_up});
+  }
+  return voices;
+}
+
+std::vector<Slice> slices_of(std::span<const BarVoice> voices) {
+  std::size_t total = 0;
+  for (const BarVoice& voice : voices) total += voice.notes.size();
+  std::vector<float> lengths;
+  lengths.reserve(total);
+  std::array<std::span<const float>, music::max_voices> shares;
+  for (int i = 0; i < count_of(voices); ++i) {
+    for (const Note& note : voices[i].notes) lengths.push_back(note.length);
+    shares[i] = std::span(lengths).last(voices[i].notes.size());
+  }
+  return music::merge_voices(std::span(shares).first(voices.size()));
+}
+
+const Note& note_of(const Bar& bar, const Slice& slice) { return bar.voices[slice.voice].notes[slice.note]; }
+
+/// Some things can stand only between two notes groups, and a beam can change voices only there.
+bool needs_new_group(const Note& note) {
+  return note.clef_change || note.key_change || note.segno_level || note.bar_symbols.draws_a_line() ||
+         note.beam.jumps_in || note.beam.after_jump;
+}
+
+void mark_group_starts(Bar& bar) {
+  Slice* first_at_time = &bar.slices.front();
+  for (Slice& slice : bar.slices) {
+    if (needs_new_group(note_of(bar, slice))) first_at_time->starts_run = true;
+    if (slice.gap >= tolerance) first_at_time = &slice + 1;
+  }
+}
+
+std::vector<SpacingBlock> spacing_blocks(const Bar& bar, const SpacingLaw& law) {
+  const std::vector<music::Run> runs = music::find_runs(bar.slices);
+  std::vector<SpacingBlock> blocks;
+  blocks.reserve(runs.size());
+  for (const music::Run& run : runs) {
+    const auto slices = std::span(bar.slices).subspan(run.first, run.last - run.first + 1);
+    const auto changes_clef = [&](const Slice& slice) { return note_of(bar, slice).clef_change.has_value(); };
+    const bool has_new_clef = run.first > 0 && slices.front().starts_run && std::ranges::any_of(slices, changes_clef);
+    blocks.push_back({run, slices.front().start, law.squeezed_width(run.gap, run.squeeze), has_new_clef});
+  }
+  return blocks;
+}
+
+/// A clef change reaches both voices of its staff, because the first voice's notes come first at any time.
+void place_notes(Bar& bar, std::span<const music::Clef> clefs) {
+  std::array<int, music::max_voices> middle_lines{};
+  std::ranges::transform(clefs, middle_lines.begin(), &music::Clef::middle_line);
+  float position = 0;
+  for (const SpacingBlock& block : bar.blocks) {
+    for (int i = block.first; i <= block.last; ++i) {
+      const Slice& slice = bar.slices[i];
+      const Note& note = note_of(bar, slice);
+      const music::Voice& voice = *bar.voices[slice.voice].voice;
+      if (note.clef_change) middle_lines[voice.staff] = note.clef_change->middle_line;
+      bar.voices[slice.voice].places[slice.note] = {.time = slice.start,
+                                                    .position = position,
+                                                    .spaced_position = position,
+                                                    .middle_line = middle_lines[voice.staff],
+                                                    .rest_raise = note.rest ? voice.raise_of(*note.rest) : 0};
+      if (slice.gap >= tolerance) position += block.step;
+    }
+  }
+}
+
+}  // namespace
+
+const Beam* BarVoice::beam_over(int note) const {
+  const auto beam = std::ranges::lower_bound(beams, note, {}, &Beam::last);
+  return beam != beams.end() && beam->first <= note ? &*beam : nullptr;
+}
+
+Bar lay_out(const music::Block& block, int index, std::span<const music::Clef> clefs, const SpacingLaw& law,
+            Reporter& reporter) {
+  Bar bar = {.index = index, .time = block.bars[index], .voices = voices_of(block, index)};
+  bar.slices = slices_of(bar.voices);
+  mark_group_starts(bar);
+  bar.blocks = spacing_blocks(bar, law);
+  place_notes(bar, clefs);
+  for (BarVoice& voice : bar.voices) group_beams(voice, bar.time, block.meter, reporter);
+  if (block.style.keyboard_rests) place_keyboard_rests(bar.voices);
+  return bar;
+}
+
+}  // namespace tov::bar

@@ -1,0 +1,118 @@
+#include "bar/beam_groups.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "bar/automatic_beams.h"
+#include "common/numbers.h"
+
+namespace tov::bar {
+namespace {
+
+using music::ForcedBeam;
+using music::Note;
+using music::Stem;
+
+std::optional<Beam> find_notes(const BarVoice& voice, const ForcedBeam& forced, int bar_start) {
+  std::optional<int> first;
+  for (int note = 0; note < count_of(voice.notes); ++note) {
+    const float time = voice.places[note].time;
+    if (!first && truncated(time + tolerance) == forced.start - bar_start) first = note;
+    if (first && about_equal(time + voice.notes[note].length, static_cast<float>(forced.end - bar_start))) {
+      return Beam{.first = *first, .last = note, .forced = &forced};
+    }
+  }
+  return std::nullopt;
+}
+
+void add_forced_beams(BarVoice& voice, const music::BarTime& time, Reporter& reporter) {
+  for (const ForcedBeam& forced : voice.voice->forced_beams) {
+    if (forced.start < time.start || forced.start >= time.start + time.length) continue;
+    if (const std::optional<Beam> beam = find_notes(voice, forced, time.start)) {
+      voice.beams.push_back(*beam);
+    } else {
+      reporter.both();
+      reporter.message("Timing problem w/ forced beams");
+    }
+  }
+}
+
+/// Keeps the beams in order, and leaves this one out if some of its notes are already taken.
+void add_unless_taken(BarVoice& voice, int first, int last) {
+  const auto next = std::ranges::lower_bound(voice.beams, first, {}, &Beam::last);
+  if (next == voice.beams.end() || next->first > last) voice.beams.insert(next, {.first = first, .last = last});
+}
+
+void add_tuplet_beams(BarVoice& voice) {
+  for (int note = 0; note < count_of(voice.notes); ++note) {
+    if (const auto& tuplet = voice.notes[note].tuplet) add_unless_taken(voice, note, note + tuplet->members - 1);
+  }
+}
+
+/// Triplets in a quarter get one beam, sextuplets two, and triplets in a half none.
+void count_tuplet_beams(BarVoice& voice, int first) {
+  const std::span<const Note> members = voice.notes.subspan(first, voice.notes[first].tuplet->members);
+  const auto doubled = std::ranges::count_if(members, [](const Note& note) { return note.member->doubled; });
+  const auto places = static_cast<float>(std::ssize(members) + doubled);
+  const auto duration = static_cast<float>(members.back().duration);
+  const int beams = truncated(13.429F + (0.952F * std::log(places) - std::log(duration / 2)) / 0.69315F) - 10;
+  bool after_dot = false;
+  for (int i = 0; i < count_of(members); ++i) {
+    const music::Member& member = *members[i].member;
+    voice.places[first + i].beams = beams - (member.doubled ? 1 : 0) + (member.looks_dotted || after_dot ? 1 : 0);
+    after_dot = member.looks_dotted;
+  }
+}
+
+void count_beams(BarVoice& voice, const Beam& beam) {
+  const std::optional<int> given = beam.forced != nullptr ? beam.forced->beams : std::nullopt;
+  for (int index = beam.first; index <= beam.last; ++index) {
+    const Note& note = voice.notes[index];
+    if (given) {
+      voice.places[index].beams = *given;
+    } else if (note.tuplet) {
+      count_tuplet_beams(voice, index);
+    } else if (!note.member) {
+      voice.places[index].beams = floor_log2(music::quarter) - floor_log2(note.duration);
+    }
+  }
+}
+
+/// A beam of rests only counts as lying on the middle line.
+float mean_level(const BarVoice& voice, const Beam& beam) {
+  int sum = 0;
+  int count = 0;
+  for (const Note& note : voice.notes.subspan(beam.first, beam.last - beam.first + 1)) {
+    if (note.rest) continue;
+    sum += note.level;
+    ++count;
+  }
+  if (count == 0) return static_cast<float>(voice.places[beam.first].middle_line);
+  return static_cast<float>(sum) / static_cast<float>(count);
+}
+
+Stem stem_of(const BarVoice& voice, const Beam& beam) {
+  const music::StaffPosition where = voice.staff_position(beam.first);
+  switch (beam.forced != nullptr ? beam.forced->side : ForcedBeam::Side::automatic) {
+    case ForcedBeam::Side::up: return Stem::up;
+    case ForcedBeam::Side::down: return Stem::down;
+    case ForcedBeam::Side::flipped: return opposite(music::stem_for_level(mean_level(voice, beam), where));
+    default: return music::automatic_stem(mean_level(voice, beam), where);
+  }
+}
+
+}  // namespace
+
+void group_beams(BarVoice& voice, const music::BarTime& time, const music::Meter& meter, Reporter& reporter) {
+  voice.beams.reserve(voice.notes.size() / 2);
+  add_forced_beams(voice, time, reporter);
+  add_tuplet_beams(voice);
+  for (const auto& [first, last] : automatic_beams(voice, time.length, meter)) add_unless_taken(voice, first, last);
+  for (Beam& beam : voice.beams) {
+    count_beams(voice, beam);
+    beam.stem = stem_of(voice, beam);
+  }
+}
+
+}  // namespace tov::bar

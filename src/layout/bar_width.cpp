@@ -1,0 +1,51 @@
+#include "layout/bar_width.h"
+
+#include <algorithm>
+#include <span>
+
+#include "common/numbers.h"
+#include "common/spacing_law.h"
+#include "music/slices.h"
+
+namespace tov::layout {
+namespace {
+
+std::vector<music::Slice> slices_of(const scan::SurveyedBar& bar) {
+  std::vector<std::span<const float>> voices;
+  voices.reserve(bar.voice_ends.size());
+  int first = 0;
+  for (const int end : bar.voice_ends) {
+    voices.push_back(std::span(bar.note_lengths).subspan(first, end - first));
+    first = end;
+  }
+  return music::merge_voices(voices);
+}
+
+void add_gaps(std::vector<Gaps>& all, const Gaps& more) {
+  const auto alike = std::ranges::find_if(all, [&](const Gaps& gaps) {
+    return about_equal(gaps.length, more.length) && about_equal(gaps.squeeze, more.squeeze);
+  });
+  if (alike == all.end()) {
+    all.push_back(more);
+  } else {
+    alike->count += more.count;
+  }
+}
+
+}  // namespace
+
+BarWidth measure(const scan::SurveyedBar& bar, float bar_line_elemskips) {
+  const std::vector<music::Slice> slices = slices_of(bar);
+  BarWidth width;
+  for (const music::Run& run : music::find_runs(slices)) {
+    const float end = run.last + 1 < count_of(slices) ? slices[run.last + 1].start : static_cast<float>(bar.length);
+    const int count = nearest((end - slices[run.first].start) / run.gap);
+    width.elemskips += static_cast<float>(count) * natural_width(run.gap * run.squeeze);
+    add_gaps(width.gaps, {run.gap, run.squeeze, count});
+    if (about_equal(run.squeeze, 1)) width.shortest_gap = std::min(width.shortest_gap, run.gap);
+  }
+  width.elemskips += bar_line_elemskips;
+  return width;
+}
+
+}  // namespace tov::layout

@@ -1,0 +1,130 @@
+#include "notation/note_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "tex/numbers.h"
+
+namespace tov::notation {
+namespace {
+
+using music::Stem;
+
+struct Macros {
+  std::string_view note;
+  std::string_view rest;
+};
+
+/// From the 64th to the breve.
+constexpr std::array<Macros, 8> macros_by_value = {{{"cccc", "qqs"},
+                                                    {"ccc", "hs"},
+                                                    {"cc", "qs"},
+                                                    {"c", "ds"},
+                                                    {"q", "qp"},
+                                                    {"h", "hpause"},
+                                                    {"wh", "pause"},
+                                                    {"breve", "PAuse"}}};
+
+const Macros& macros_for(int duration) { return macros_by_value[floor_log2(std::min(duration, music::breve))]; }
+
+int dots_of(int duration) {
+  if (is_power_of_two(duration)) return 0;
+  return 2 * duration > 3 << floor_log2(duration) ? 2 : 1;
+}
+
+/// Outside the staff a dot on an odd level would be moved into a space by MusiXTeX, so it is raised by hand.
+std::string short_rest_dots(int dots, int raise) {
+  if (dots == 0) return "";
+  const int height = raise + 4;
+  const std::string text = concat(dots == 2 ? "\\ppt" : "\\pt", tex::arg(height));
+  return is_odd(height) && (height < 0 || height > 8) ? concat("\\raise\\internote\\hbox{", text, '}') : text;
+}
+
+std::string short_rest(int duration, int raise) {
+  std::string text = short_rest_dots(dots_of(duration), raise);
+  if (raise != 0) append(text, raise > 0 ? "\\raise" : "\\lower", std::abs(raise), "\\internote");
+  append(text, '\\', macros_for(duration).rest);
+  return text;
+}
+
+/// Long rests hang from a line or sit on one, so they move by whole spaces.
+std::string long_rest(std::string_view name, int dots, int raise) {
+  const std::string suffix(dots, 'p');
+  return raise == 0 ? concat('\\', name, suffix) : concat("\\lift", name, suffix, tex::arg(raise / 2));
+}
+
+std::string rest_text(const Site& site, int duration) {
+  const music::Rest& rest = *site.note().rest;
+  const int raise = site.place().rest_raise;
+  if (rest.blank) return "\\sk";
+  if (rest.whole_bar) return long_rest(raise == 0 && !rest.off_centre ? "pausc" : "pause", 0, raise);
+  if (duration < music::half) return short_rest(duration, raise);
+  const int dots = dots_of(duration);
+  return long_rest(macros_for(duration).rest, duration > music::breve && raise != 0 ? 1 : dots, raise);
+}
+
+}  // namespace
+
+std::string NoteWriter::text(const Site& site, int duration) {
+  const music::Note& note = site.note();
+  if (note.rest) return rest_text(site, duration);
+
+  const int level = site.written_level();
+  const Stem stem =
+      note.forced_stem.value_or(automatic_stem(static_cast<float>(level), site.voice.staff_position(site.index)));
+  if (note.figured) lower_figures(site, stem, duration);
+  const bool dotted = !is_power_of_two(duration);
+  if (dotted && duration < music::with_dots(music::eighth, 1)) document_.need(tex::Extension::dotted_flags);
+
+  std::string text = concat('\\', macros_for(duration).note);
+  if (duration < music::whole) text += side_letter(stem);
+  const std::string_view dots = dotted ? dot_suffix(note) : "";
+  text += dots;
+  append_pitch(text, speller_.spell(level, site.middle_line()).padded(), dots);
+  return text;
+}
+
+std::string NoteWriter::tremolo(const Site& site) {
+  constexpr std::array<std::string_view, 5> strokes = {"", "r", "rr", "rrr", "r"};
+  const music::Note& note = site.note();
+  return concat(note.duration >= music::half ? "\\T" : "\\t", strokes[note.tremolo_strokes], 'm',
+                side_letter(site.voice.own_stem(site.index)), tex::arg(note.level - site.middle_line() + 4));
+}
+
+std::string NoteWriter::centred_rest(const Site& site, bool fermata) {
+  std::string text = rest_text(site, site.note().duration);
+  if (fermata) return "\\loffset{.33}{\\fermataup7}" + text;
+  // A lifted whole or breve rest without a dot has a form of its own for this.
+  constexpr std::string_view lifted = "\\liftpause";
+  if ((text.starts_with(lifted) || text.starts_with("\\liftPAuse")) && text[lifted.size()] != 'p') {
+    text[lifted.size() - 1] = 'c';
+  }
+  return text;
+}
+
+void NoteWriter::lower_figures(const Site& site, Stem stem, int duration) {
+  const std::optional<int> line = site.voice.voice->figure_line;
+  if (!line) return;
+  const int reach = stem == Stem::down && duration < music::whole ? nearest(stem_length) : 0;
+  drops_.reach(*line, site.middle_line() - site.written_level() + reach);
+}
+
+std::string_view dot_suffix(const music::Note& note) {
+  if (note.has(music::OrnamentKind::right_parenthesis)) return "m";
+  return note.double_dotted ? "pp" : "p";
+}
+
+void append_pitch(std::string& text, tex::Pitch pitch, std::string_view dots) {
+  append(text, pitch);
+  if (dots != "m") return;
+  if (pitch.octave_marks == 0) {
+    append(text, '{', pitch.letter, '}');
+  } else {
+    text += pitch.letter;
+  }
+}
+
+}  // namespace tov::notation

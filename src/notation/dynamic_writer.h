@@ -1,7 +1,11 @@
 // Dynamic marks, texts and hairpins.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "common/reporter.h"
+#include "music/ensemble.h"
 #include "notation/site.h"
 #include "tex/line.h"
 
@@ -12,6 +16,23 @@ class DynamicWriter {
   DynamicWriter(tex::Line& line, bool postscript, int music_size, Reporter& reporter);
 
   void write(const Site& site);
+
+ private:
+  struct Hairpin {
+    int number = 0;  // 0 while none is open
+    int level = 0;   // that the start would get by itself, before the user's raise
+    int raise_levels = 0;
+    std::optional<tex::LevelSlot> start_level;  // in PostScript
+  };
+
+  void start_hairpin(int voice, const music::Dynamic& start, int level, int shift_tenths);
+  void end_hairpin(int voice, const music::Dynamic& end, int level, int shift_tenths);
+  int free_postscript_number() const;
+
+  tex::Line& line_;
+  bool postscript_;
+  int music_size_;
+  std::array<Hairpin, music::max_voices> hairpins_;  // a voice has one at a time
 };
 
 }  // namespace tov::notation

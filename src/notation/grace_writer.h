@@ -1,6 +1,10 @@
 // Groups of grace notes, and their slurs to and from the main note.
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "bar/metrics.h"
 #include "common/reporter.h"
 #include "notation/site.h"
@@ -25,6 +29,28 @@ class GraceWriter {
   /// A group that follows an earlier note, starting so many points before the present place: the site's note, or the
   /// end of the bar when the site is the group's own note.
   void write_far_after(const music::GraceGroup& group, const Site& site, float points);
+
+ private:
+  void write_ahead(const music::GraceGroup& group, const Site& site, float points);
+  void write_single(const music::GraceGroup& group, const Site& site);
+  /// Returns the points from each note to the next.
+  std::vector<float> write_beamed(const music::GraceGroup& group, const Site& site);
+  std::string accidental(const music::GraceNote& note, const Site& site);
+
+  int free_slur_number() const;
+  void start_slur_to_note(const music::GraceGroup& group, const Site& site);
+  void end_slur_to_note(const music::GraceGroup& group, const Site& site);
+  void end_slur_to_group(const music::GraceGroup& group, const Site& site);
+
+  tex::Pitch spell(int level, const Site& site) { return speller_.spell(level, site.middle_line()); }
+
+  tex::Line& line_;
+  tex::Speller& speller_;
+  SlurNumbers& numbers_;
+  const bar::Metrics& metrics_;
+  bool postscript_slurs_;
+  Reporter& reporter_;
+  std::map<const music::GraceGroup*, int> awaited_;  // the numbers of the slurs that wait for their groups
 };
 
 }  // namespace tov::notation

@@ -1,12 +1,14 @@
 // Slurs and ties, from MusiXTeX's fonts or in PostScript.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "common/reporter.h"
 #include "music/block.h"
 #include "notation/site.h"
 #include "notation/slur_numbers.h"
+#include "notation/slur_tip.h"
 #include "tex/line.h"
 #include "tex/speller.h"
 
@@ -26,6 +28,41 @@ class SlurWriter {
   /// The level of the top voice's highest slur that runs on into a system starting at this bar of the block. It is
   /// forgotten afterwards.
   std::optional<int> take_top_slur_level(const music::Block& block, int bar);
+
+ private:
+  struct OpenSlur {
+    int staff = 0;
+    bool upper_voice = false;
+    music::SlurItem start;
+    SlurAnchor anchor;
+    int tip_level = 0;
+    int middle_line = 0;
+  };
+
+  /// The highest of the slurs that have started above the top voice in this system.
+  struct TopSlur {
+    int level = 0;
+    char id = music::SlurItem::unnamed;
+  };
+
+  SlurTip start(const Site& site, const music::SlurItem& item);
+  SlurTip end(const Site& site, const music::SlurItem& item);
+  int take_number();
+  int number_ended_by(const Site& site, const music::SlurItem& item) const;
+  void write_shape(const music::SlurItem& item, const OpenSlur& slur);
+  void follow_top_slur(const music::SlurItem& item, int level);
+
+  void end_at_break(int number, OpenSlur& slur, const music::Ensemble& ensemble);
+  void resume_after_break(int number, const OpenSlur& slur, const music::Ensemble& ensemble);
+  tex::Pitch spell_at_break(const OpenSlur& slur, music::SlurShift shift);
+
+  tex::Line& line_;
+  tex::Speller& speller_;
+  SlurNumbers& numbers_;
+  bool postscript_;
+  Reporter& reporter_;
+  std::array<std::optional<OpenSlur>, SlurNumbers::count> open_;  // by number
+  std::optional<TopSlur> top_slur_;
 };
 
 }  // namespace tov::notation

@@ -1,0 +1,216 @@
+#include "notation/grace_writer.h"
+
+#include <algorithm>
+#include <span>
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "notation/accidental.h"
+#include "notation/slur_tip.h"
+#include "tex/numbers.h"
+
+namespace tov::notation {
+namespace {
+
+using music::GraceGroup;
+using music::GraceNote;
+using music::Stem;
+
+// In notehead widths.
+constexpr float note_noteheads = 1;
+constexpr float accidental_noteheads = 0.4F;
+constexpr float close_after_noteheads = 1.33F;      // from the main note to a beamed group right after it...
+constexpr float first_accidental_noteheads = 0.5F;  // ...and further when that begins with an accidental
+
+constexpr int widest_single_points = 99;
+constexpr float slope_scale = 9;  // a beam of slope s rises s / slope_scale levels in a notehead width
+constexpr int steepest_slope = 9;
+
+bool has_accidental(const GraceNote& note) { return note.alteration != music::Alteration::none; }
+
+bool is_slurred_to_note(const GraceGroup& group) {
+  return group.slurred && group.placement == GraceGroup::Placement::before;
+}
+
+/// A slur below the grace notes would run into the stem of a main note that points down.
+bool slur_meets_stem(const GraceGroup& group, const Site& site) {
+  return group.stem == Stem::up && has_stem_towards(site, Stem::down);
+}
+
+std::string single_note_macro(const GraceGroup& group) {
+  if (group.slashed) return concat("\\grc", side_letter(group.stem));
+  return concat("\\z", group.beams == 0 ? "q" : std::string(group.beams, 'c'), side_letter(group.stem));
+}
+
+struct BeamLine {
+  int level = 0;
+  int slope = 0;
+};
+
+/// Half as steep as the line of least squares through two or more notes.
+BeamLine fit_beam(std::span<const GraceNote> notes) {
+  float sum_x = 0;
+  float sum_y = 0;
+  float sum_xx = 0;
+  float sum_xy = 0;
+  float x = 0;
+  for (const GraceNote& note : notes) {
+    if (&note != notes.data() && has_accidental(note)) x += accidental_noteheads;
+    const auto y = static_cast<float>(note.level);
+    sum_x += x;
+    sum_y += y;
+    sum_xx += x * x;
+    sum_xy += x * y;
+    x += note_noteheads;
+  }
+  const auto count = static_cast<float>(notes.size());
+  const float rise = (count * sum_xy - sum_x * sum_y) / (count * sum_xx - sum_x * sum_x);
+  const int slope = std::clamp(nearest(rise * 0.5F * slope_scale), -steepest_slope, steepest_slope);
+  return {nearest((sum_y - static_cast<float>(slope) / slope_scale * sum_x) / count), slope};
+}
+
+}  // namespace
+
+GraceWriter::GraceWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& numbers, const bar::Metrics& metrics,
+                         bool postscript_slurs, Reporter& reporter)
+    : line_(line),
+      speller_(speller),
+      numbers_(numbers),
+      metrics_(metrics),
+      postscript_slurs_(postscript_slurs),
+      reporter_(reporter) {}
+
+void GraceWriter::write_before(const Site& site, float points) {
+  const GraceGroup* group = site.note().graces_before();
+  if (group == nullptr) return;
+  write_ahead(*group, site, points);
+  end_slur_to_note(*group, site);
+}
+
+void GraceWriter::write_far_after(const GraceGroup& group, const Site& site, float points) {
+  const bool in_own_notes_group = &group == site.note().graces_after();
+  if (in_own_notes_group) speller_.restart();
+  write_ahead(group, site, points);
+}
+
+void GraceWriter::write_close_after(const Site& site) {
+  const GraceGroup* group = site.note().graces_after();
+  if (group == nullptr) return;
+  if (group->notes.size() == 1) {
+    // The octave marks within \gaft don't outlast it, so they are made up for afterwards.
+    const int octaves = tex::Speller(speller_).spell(group->notes.front().level, site.middle_line()).octave_marks;
+    line_.add("\\gaft{1.5}{");
+    write_single(*group, site);
+    if (octaves != 0) line_.add("\\advance\\transpose", octaves * music::steps_per_octave);
+    return;
+  }
+  float points = close_after_noteheads * metrics_.notehead_points;
+  if (has_accidental(group->notes.front())) points += first_accidental_noteheads * metrics_.notehead_points;
+  line_.add("\\settiny\\off{", tex::fixed(points, 1, 4), "pt}\\bsk");
+  for (const float step : write_beamed(*group, site)) points += step;
+  line_.add("\\off{-", tex::fixed(points, 1, 3), "pt}");
+  line_.add("\\sk");
+  line_.add("\\resetsize");
+}
+
+/// Goes back by `points`, writes the group, and returns to the present place.
+void GraceWriter::write_ahead(const GraceGroup& group, const Site& site, float points) {
+  if (group.notes.size() == 1) {
+    if (nearest(points) > widest_single_points) {
+      reporter_.fail_on_console("Call Dr. Kel if you really want grace note group > 99 pt");
+    }
+    line_.add("\\shlft", tex::arg(nearest(points)), '{');
+    write_single(group, site);
+    return;
+  }
+  line_.add("\\settiny\\off{-", tex::fixed(points, 1, 4), "pt}");
+  for (const float step : write_beamed(group, site)) points -= step;
+  line_.add("\\off{", tex::fixed(points, 1, 3), "pt}");
+  line_.add("\\resetsize");
+}
+
+/// Also closes the argument that holds the note.
+void GraceWriter::write_single(const GraceGroup& group, const Site& site) {
+  const GraceNote& note = group.notes.front();
+  start_slur_to_note(group, site);
+  if (has_accidental(note)) line_.add(accidental(note, site));
+  line_.add(single_note_macro(group));
+  line_.add(spell(note.level, site).padded());
+  if (group.slashed) line_.add("\\off{-\\noteskip}");  // the slashed note alone moves on
+  end_slur_to_group(group, site);
+  line_.add('}');
+}
+
+std::vector<float> GraceWriter::write_beamed(const GraceGroup& group, const Site& site) {
+  const BeamLine beam = fit_beam(group.notes);
+  line_.add("\\i", std::string(std::max(group.beams, 1), 'b'), side_letter(group.stem), '0', spell(beam.level, site),
+            tex::arg(beam.slope));
+  start_slur_to_note(group, site);
+  const std::string first_accidental = accidental(group.notes.front(), site);
+  line_.add(first_accidental, "\\zqb0", spell(group.notes.front().level, site));
+
+  const float notehead = metrics_.notehead_points * site.voice.voice->size;
+  std::vector<float> steps;
+  for (const GraceNote& note : std::span(group.notes).subspan(1)) {
+    steps.push_back(note_noteheads * notehead + (has_accidental(note) ? accidental_noteheads * notehead : 0));
+    line_.add("\\off{", tex::fixed(steps.back(), 1, 3), "pt}");
+    if (&note == &group.notes.back()) {
+      line_.add("\\tb", side_letter(group.stem), '0');
+      end_slur_to_group(group, site);
+    }
+    if (has_accidental(note)) line_.add(accidental(note, site));
+    line_.add("\\zqb0", spell(note.level, site));
+  }
+  return steps;
+}
+
+std::string GraceWriter::accidental(const GraceNote& note, const Site& site) {
+  if (!has_accidental(note)) return "";
+  return concat("\\big", accidental_name(note.alteration), spell(note.level, site).padded());
+}
+
+int GraceWriter::free_slur_number() const {
+  if (const std::optional<int> number = numbers_.lowest_free()) return *number;
+  reporter_.both();
+  reporter_.fail("You defined the twentyfifth slur, one too many!");
+}
+
+/// This slur ends before any other can start, so its number need not be taken.
+void GraceWriter::start_slur_to_note(const GraceGroup& group, const Site& site) {
+  if (!is_slurred_to_note(group)) return;
+  line_.add(postscript_slurs_ ? "\\is" : "\\islur", slur_letter(opposite(group.stem)));
+  line_.add(tex::arg(free_slur_number()), spell(group.notes.front().level, site));
+  if (postscript_slurs_) line_.add(group.notes.size() == 1 && slur_meets_stem(group, site) ? "{-.8}" : "{-.3}");
+}
+
+void GraceWriter::end_slur_to_note(const GraceGroup& group, const Site& site) {
+  if (!is_slurred_to_note(group)) return;
+  const tex::Argument number = tex::arg(free_slur_number());
+  const tex::Pitch pitch = spell(site.note().rest ? group.notes.front().level : site.note().level, site);
+  if (slur_meets_stem(group, site)) {
+    line_.add("\\ts", number, pitch, postscript_slurs_ ? "{-.8}" : "{-.6}");
+  } else {
+    line_.add("\\tslur", number, pitch);
+  }
+}
+
+void GraceWriter::start_slur_to_group(const Site& site) {
+  const GraceGroup* group = site.note().graces_after();
+  if (group == nullptr || !group->slurred) return;
+  const int number = free_slur_number();
+  numbers_.take(number);
+  awaited_[group] = number;
+  const Stem side = opposite(site.stem());
+  const int level = site.note().rest ? level_beside_rest(site, side) : site.note().level;
+  line_.add("\\islur", slur_letter(side), tex::arg(number), spell(level, site));
+}
+
+void GraceWriter::end_slur_to_group(const GraceGroup& group, const Site& site) {
+  const auto slur = awaited_.extract(&group);
+  if (slur.empty()) return;
+  numbers_.release(slur.mapped());
+  line_.add("\\tslur");
+  line_.add(tex::arg(slur.mapped()), spell(group.notes.back().level, site));
+}
+
+}  // namespace tov::notation

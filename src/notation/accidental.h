@@ -1,9 +1,11 @@
-// MusiXTeX's names for the accidentals.
+// The sharps, flats and naturals in front of a note head.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "music/pitch.h"
+#include "tex/speller.h"
 
 namespace tov::notation {
 
@@ -18,5 +20,8 @@ constexpr std::string_view accidental_name(music::Alteration alteration) {
     default: return "";
   }
 }
+
+/// The pitch is that of the accidental itself, which need not be that of its note.
+std::string accidental_text(const music::Accidental& accidental, tex::Pitch pitch, int shift_twentieths, bool big);
 
 }  // namespace tov::notation

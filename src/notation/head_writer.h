@@ -2,10 +2,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "bar/metrics.h"
 #include "common/reporter.h"
 #include "music/block.h"
+#include "notation/arpeggios.h"
 #include "notation/site.h"
 #include "tex/line.h"
 #include "tex/speller.h"
@@ -16,7 +18,8 @@ namespace tov::notation {
 class HeadWriter {
  public:
   /// `metrics` is kept up to date by its owner.
-  HeadWriter(tex::Line& line, tex::Speller& speller, const bar::Metrics& metrics, Reporter& reporter);
+  HeadWriter(tex::Line& line, tex::Speller& speller, const bar::Metrics& metrics, Reporter& reporter)
+      : line_(line), speller_(speller), reporter_(reporter), arpeggios_(line, metrics) {}
 
   void start_bar(const music::Style& style);
 
@@ -29,6 +32,18 @@ class HeadWriter {
   void write_ornaments(const Site& site, std::optional<int> slur_level);
   void write_accidental(const Site& site, bool big);
   void write_dot_shift(const Site& site);
+
+ private:
+  void write_chord_note(const Site& site, const music::Head& head, const HeadShape& shape);
+  void move_dot(const Site& site, const music::Head& head, int level);
+  std::string accidental_of(const Site& site, const music::Accidental& accidental, int level, int shift_twentieths,
+                            bool big);
+
+  tex::Line& line_;
+  tex::Speller& speller_;
+  Reporter& reporter_;
+  Arpeggios arpeggios_;
+  music::Style style_;
 };
 
 }  // namespace tov::notation

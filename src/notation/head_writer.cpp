@@ -1,0 +1,106 @@
+#include "notation/head_writer.h"
+
+#include "common/numbers.h"
+#include "notation/accidental.h"
+#include "notation/chord_head.h"
+#include "notation/ornaments.h"
+#include "tex/numbers.h"
+
+namespace tov::notation {
+namespace {
+
+constexpr int notehead_twentieths = 20;
+constexpr float lowered_dot_levels = 2;
+
+/// The main note's own level, or where a rest stands.
+int level_of(const Site& site) {
+  return site.note().rest ? site.middle_line() + site.place().rest_raise : site.note().level;
+}
+
+}  // namespace
+
+void HeadWriter::start_bar(const music::Style& style) {
+  style_ = style;
+  arpeggios_.start_bar();
+}
+
+void HeadWriter::write_arpeggio(const Site& site) {
+  if (site.note().arpeggio) arpeggios_.add_end(site, level_of(site));
+}
+
+void HeadWriter::write_chord_notes(const Site& site) {
+  if (site.chord == nullptr) return;
+  for (int refused = 0; refused < site.chord->refused_shifts; ++refused) {
+    reporter_.message(" ");
+    reporter_.message("WARNING: auto-generated accidental shift too big for TOV, ignoring");
+  }
+  for (int index = 0; index < count_of(site.chord->others); ++index) {
+    write_chord_note(site, site.note().chord_notes[index], site.chord->others[index]);
+  }
+}
+
+void HeadWriter::write_breath(const Site& site) {
+  const std::optional<music::Breath>& breath = site.note().breath;
+  if (!breath) return;
+  std::string shift = "0";
+  if (breath->shift_tenths) {
+    const float noteheads = 0.1F * static_cast<float>(*breath->shift_tenths);
+    shift = concat('{', tex::fixed(noteheads, 1, noteheads < 0 ? 4 : 3), '}');
+  }
+  line_.add(breath->caesura ? "\\pcaesura" : "\\pbreath", tex::arg(breath->raise_levels), shift);
+}
+
+void HeadWriter::write_ornaments(const Site& site, std::optional<int> slur_level) {
+  const music::Note& note = site.note();
+  if (note.ornaments.empty()) return;
+  line_.add(ornaments_text(site, {note, level_of(site), note.duration, slur_level}, speller_));
+}
+
+void HeadWriter::write_accidental(const Site& site, bool big) {
+  const music::Note& note = site.note();
+  if (!note.accidental.printed()) return;
+  int shift = note.accidental.shift_twentieths.value_or(0);
+  if (site.chord != nullptr) {
+    shift = site.chord->main.accidental_shift_twentieths.value_or(0);
+  } else if (note.head_shift == music::HeadShift::left) {
+    shift -= notehead_twentieths;
+  }
+  line_.add(accidental_of(site, note.accidental, level_of(site), shift, big));
+}
+
+void HeadWriter::write_dot_shift(const Site& site) { move_dot(site, site.note(), site.note().level); }
+
+void HeadWriter::write_chord_note(const Site& site, const music::Head& head, const HeadShape& shape) {
+  const HeadLook look = head_look(site);
+  move_dot(site, head, shape.level);
+  if (!head.ornaments.empty()) line_.add(ornaments_text(site, {head, shape.level, look.duration}, speller_));
+  if (head.arpeggio) arpeggios_.add_end(site, shape.level);
+
+  std::string accidental;
+  if (head.accidental.printed()) {
+    const int shift = shape.accidental_shift_twentieths.value_or(0);
+    accidental = accidental_of(site, head.accidental, head.level, shift, !style_.small_accidentals);
+  }
+  line_.add(accidental, chord_head_macro(look, shape.shift), speller_.spell(shape.level, site.middle_line()).padded());
+}
+
+/// The dot of a head on a line goes into the space above, which in a lower voice may be asked to be the space below.
+void HeadWriter::move_dot(const Site& site, const music::Head& head, int level) {
+  const music::Note& note = site.note();
+  const music::Voice& voice = *site.voice.voice;
+  const bool lowered = style_.lower_dots && voice.shared && !voice.upper && !note.rest && note.is_dotted() &&
+                       !is_odd(level - site.middle_line());
+  if (!lowered && !head.dot_shift) return;
+  music::DotShift shift = head.dot_shift.value_or(music::DotShift{});
+  if (lowered) shift.raise_levels -= lowered_dot_levels;
+  line_.add("\\makeatletter\\def\\C@Point#1#2{\\TOVpt{", tex::tenths(shift.raise_levels), "}{",
+            tex::tenths(shift.shift_noteheads), '}', note.double_dotted ? 1 : 0, "}\\makeatother");
+}
+
+std::string HeadWriter::accidental_of(const Site& site, const music::Accidental& accidental, int level,
+                                      int shift_twentieths, bool big) {
+  const tex::Pitch pitch = speller_.spell(level + accidental.raise_levels.value_or(0), site.middle_line());
+  return accidental_text(accidental, pitch, shift_twentieths, big);
+}
+
+}  // namespace tov::notation

@@ -1,0 +1,186 @@
+#include "notation/ornaments.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "tex/numbers.h"
+
+namespace tov::notation {
+namespace {
+
+using music::Ornament;
+using music::Stem;
+using Kind = music::OrnamentKind;
+
+enum class Position : std::uint8_t {
+  above,       // clear of the note, its stem and the staff
+  over_staff,  // like `above`, but a high head does not lift it
+  below,
+  at_head,  // on the head's own level
+  by_head,  // next to the head, on the side away from the stem
+};
+
+struct Look {
+  std::string_view macro;
+  Position position = Position::above;
+  int raise_levels = 0;  // makes up for where the glyph has its origin
+};
+
+constexpr Look look_of(Kind kind) {
+  switch (kind) {
+    case Kind::coda: return {"ccoda", Position::over_staff};
+    case Kind::small_segno: return {"ssegno", Position::over_staff};
+    case Kind::doubtful_sharp: return {"qsharp", Position::above, 2};
+    case Kind::doubtful_flat: return {"qflat", Position::above, 1};
+    case Kind::doubtful_natural: return {"qnat", Position::above, 2};
+    case Kind::question_mark: return {"qedit"};
+    case Kind::strong_accent: return {"usfz", Position::above, -2};
+    case Kind::accent: return {"usf", Position::above, -2};
+    case Kind::editorial_natural: return {"enat", Position::above, 2};
+    case Kind::editorial_flat: return {"eflat", Position::above, 1};
+    case Kind::editorial_sharp: return {"esharp", Position::above, 2};
+    case Kind::wavy_line: return {"trille"};
+    case Kind::fermata_below: return {"fermatadown", Position::below};
+    case Kind::right_parenthesis: return {"rpn", Position::at_head};
+    case Kind::tenuto: return {"st", Position::by_head};
+    case Kind::staccato: return {"pz", Position::by_head};
+    case Kind::fermata: return {"fermataup", Position::above, -2};
+    case Kind::strong_pizzicato: return {"uppz", Position::above, -2};
+    case Kind::pizzicato: return {"upz", Position::above, -2};
+    case Kind::trill: return {"Trille"};
+    case Kind::plus: return {"ptr"};
+    case Kind::cross: return {"xtr"};
+    case Kind::mordent: return {"mordent"};
+    case Kind::shake: return {"shake"};
+    case Kind::long_shake: return {"mtr"};
+    case Kind::left_parenthesis: return {"lpn", Position::at_head};
+  }
+  return {};
+}
+
+// In levels from the middle line.
+constexpr int above_staff = 5;
+constexpr int below_staff = -6;
+constexpr int outer_space = 3;
+
+constexpr int wide_fermata_duration = music::with_dots(music::half, 1);
+constexpr int accent_turns_below_levels = -7;
+constexpr int turned_accent_raise_levels = 6;
+constexpr int slur_clearance_levels = 3;
+constexpr float shortest_trill_noteheads = 0.01F;
+
+/// An accent that the user moves far down is taken to be meant below the note.
+bool turns_over(const Ornament& ornament) {
+  return ornament.kind == Kind::accent && ornament.raise_levels.value_or(0) < accent_turns_below_levels;
+}
+
+std::string trill_text(const Ornament& trill, tex::Pitch pitch) {
+  if (trill.trill_noteheads < shortest_trill_noteheads) return concat("\\zcharnote", pitch, "{\\it tr}");
+  return concat('\\', look_of(trill.kind).macro, pitch, '{', tex::tenths(trill.trill_noteheads), '}');
+}
+
+/// Places the ornaments of one head, in the order in which they are written.
+class Placer {
+ public:
+  Placer(const Site& site, const OrnamentedHead& bearer)
+      : site_(site),
+        bearer_(bearer),
+        level_(bearer.level),
+        middle_(site.middle_line()),
+        stem_levels_(bearer.duration < music::whole ? nearest(stem_length) : 0),
+        side_(site.note().rest ? Stem::up : music::opposite(site.stem())) {}
+
+  std::string text(const Ornament& ornament, tex::Speller& speller) {
+    const tex::Pitch pitch = speller.spell(level_of(ornament), middle_).padded();
+    std::string text = symbol(ornament, pitch);
+    if (!ornament.shift_noteheads) return text;
+    return concat("\\roffset{", tex::tenths(*ornament.shift_noteheads), "}{", text, '}');
+  }
+
+ private:
+  std::string symbol(const Ornament& ornament, tex::Pitch pitch) const {
+    const Look look = look_of(ornament.kind);
+    const bool long_note = bearer_.duration >= wide_fermata_duration;
+    if (ornament.kind == Kind::trill || ornament.kind == Kind::wavy_line) return trill_text(ornament, pitch);
+    if (ornament.kind == Kind::fermata && long_note) return concat("\\Fermataup", pitch);
+    if (ornament.kind == Kind::fermata_below && long_note) return concat("\\Fermatadown", pitch);
+    if (turns_over(ornament)) return concat("\\lsf", pitch);
+    if (look.position == Position::by_head) return concat('\\', side_letter(side_), look.macro, pitch);
+    return concat('\\', look.macro, pitch);
+  }
+
+  int level_of(const Ornament& ornament) {
+    const Look look = look_of(ornament.kind);
+    int level = site_.note().rest ? level_at_rest(look.position) : level_at_note(look.position);
+    if (look.position == Position::above || look.position == Position::over_staff) level = clear_of_slur(level);
+    if (turns_over(ornament)) level += turned_accent_raise_levels;
+    return level + look.raise_levels + ornament.raise_levels.value_or(0);
+  }
+
+  int level_at_rest(Position position) const {
+    if (position == Position::at_head) return level_;
+    return middle_ + (position == Position::below ? -outer_space : above_staff);
+  }
+
+  int level_at_note(Position position) {
+    if (position == Position::by_head) return articulation_level();
+    if (const std::optional<int> level = level_at_beam()) return *level;
+    if (position == Position::at_head) return level_;
+    if (position == Position::below) return std::min(bottom(), middle_ - outer_space);
+    if (site_.chord != nullptr && level_ == site_.chord->lowest) return std::min(bottom() - 3, middle_ + below_staff);
+    if (position == Position::over_staff && side_ == Stem::up) return middle_ + above_staff;
+    return std::max(top() + 2, middle_ + above_staff);
+  }
+
+  /// On the head at the stem's end of a chord, the mark crosses to the tip of the stem, and so does the free side.
+  int articulation_level() {
+    const ChordShape* chord = site_.chord;
+    if (chord == nullptr || level_ != (side_ == Stem::down ? chord->highest : chord->lowest)) return level_;
+    side_ = level_ == chord->highest ? Stem::up : Stem::down;
+    return side_ == Stem::up ? std::max(level_ + stem_levels_, middle_ + outer_space)
+                             : std::min(level_ - stem_levels_, middle_ - outer_space);
+  }
+
+  std::optional<int> level_at_beam() const {
+    if (!site_.beam) return std::nullopt;
+    const BeamClearance& clearance = site_.beam->clearance;
+    if (clearance.ornament_head != &bearer_.head || !clearance.ornament_level) return std::nullopt;
+    return *clearance.ornament_level - (side_ == Stem::up ? 2 : 0);
+  }
+
+  /// A user who moves one ornament of a head sees to the slur for all of them.
+  int clear_of_slur(int level) const {
+    const auto is_moved = [](const Ornament& ornament) { return ornament.raise_levels.has_value(); };
+    if (!bearer_.slur_level || std::ranges::any_of(bearer_.head.ornaments, is_moved)) return level;
+    return std::max(level, *bearer_.slur_level + slur_clearance_levels);
+  }
+
+  int top() const { return level_ + (side_ == Stem::down ? stem_levels_ : 0); }
+  int bottom() const { return level_ - (side_ == Stem::up ? stem_levels_ : 0); }
+
+  const Site& site_;
+  const OrnamentedHead& bearer_;
+  int level_;
+  int middle_;
+  int stem_levels_;
+  Stem side_;  // that is free of the stem
+};
+
+}  // namespace
+
+std::string ornaments_text(const Site& site, const OrnamentedHead& bearer, tex::Speller& speller) {
+  const music::Note& note = site.note();
+  const bool parenthesis_follows_dot = &bearer.head == &note && !note.rest && note.is_dotted();
+  Placer placer(site, bearer);
+  std::string text;
+  for (const Ornament& ornament : bearer.head.ornaments) {
+    if (ornament.kind == Kind::right_parenthesis && parenthesis_follows_dot) continue;
+    text += placer.text(ornament, speller);
+  }
+  return text;
+}
+
+}  // namespace tov::notation

@@ -1,0 +1,24 @@
+// Ornaments, articulations, fermatas and editorial signs: the macro of each, and the level at which it goes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "music/note.h"
+#include "notation/site.h"
+#include "tex/speller.h"
+
+namespace tov::notation {
+
+/// A main note, a chord note or a rest, as its ornaments see it.
+struct OrnamentedHead {
+  const music::Head& head;
+  int level = 0;
+  int duration = 0;
+  std::optional<int> slur_level = std::nullopt;  // of a slur above it
+};
+
+/// All the ornaments of the head. The ")" of a dotted main note is left out, since it is written with the dot.
+std::string ornaments_text(const Site& site, const OrnamentedHead& bearer, tex::Speller& speller);
+
+}  // namespace tov::notation

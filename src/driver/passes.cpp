@@ -30,6 +30,7 @@ void run_passes(const Job& job, input::LineStore& store, Reporter& reporter) {
   if (survey.midi) recorder.emplace(survey.setup, *survey.midi, survey.two_voice_staves, store, reporter);
   const score::Score score =
       score::write_score(job.name, store, survey, layout, recorder ? &*recorder : nullptr, reporter);
+  score::warn_of_ignored_ending(score, reporter);
   replace_file(reporter, path, score.document.text());
   reporter.both();
   reporter.message("Writing " + path);

@@ -1,6 +1,7 @@
 // The second pass: reads the input block by block and writes it bar by bar.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,14 @@ namespace tov::score {
 struct Score {
   tex::Document document;
   std::vector<float> spacing_factors;  // of each system, in points per elemskip
+  std::optional<char> ignored_ending;  // a last "R" symbol with which no piece can end
 };
 
 /// Shows its progress unless the survey is for the optimiser. The recorder is null when no MIDI is wanted.
 Score write_score(const std::string& job, const input::LineStore& store, const scan::Survey& survey,
                   const layout::Layout& layout, midi::Recorder* recorder, Reporter& reporter);
+
+/// Only for the score that is kept, so that the optimiser's trials don't repeat it.
+void warn_of_ignored_ending(const Score& score, Reporter& reporter);
 
 }  // namespace tov::score

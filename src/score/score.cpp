@@ -1,0 +1,231 @@
+#include "score/score.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
+#include "bar/bar.h"
+#include "common/numbers.h"
+#include "common/progress.h"
+#include "common/text.h"
+#include "parse/parser.h"
+#include "score/bar_lines.h"
+#include "score/bar_margin.h"
+#include "score/bar_writer.h"
+#include "score/next_bar.h"
+#include "score/pages.h"
+#include "score/preamble.h"
+#include "score/signature_changes.h"
+#include "score/signatures.h"
+#include "score/systems.h"
+#include "tex/numbers.h"
+
+namespace tov::score {
+namespace {
+
+/// A multibar rest that follows a key or meter starts so many music sizes further left.
+constexpr float multibar_rest_shift = -0.2F;
+constexpr int header_levels_above_bar_number = 15;
+
+/// Decides what comes when; the members know how it is written.
+class ScoreWriter {
+ public:
+  ScoreWriter(tex::Document& document, const scan::Survey& survey, const layout::Layout& layout, Reporter& reporter);
+
+  void write_block(const music::Block& block);
+  void end_piece(Score& score);
+
+ private:
+  void write_bar(const music::Block& block, int index);
+  void show_progress(const NextBar& bar);
+  BarStart cross_bar_line(const NextBar& bar);
+  void start_first_system();
+  int break_system(const NextBar& bar);
+  int bar_number_raise(const NextBar& bar);
+  void start_movement(const NextBar& bar, const music::Movement& movement);
+  void break_page(const music::Block& block);
+  void enter_system();
+
+  tex::Document& document_;
+  const scan::Survey& survey_;
+  Reporter& reporter_;
+  Progress progress_;
+  Pages pages_;
+  Systems systems_;
+  Clefs clefs_;
+  SignatureChanges changes_;
+  BarLines bar_lines_;
+  BarMargin margin_;
+  BarWriter bar_writer_;
+
+  int bars_written_ = 0;
+  std::optional<music::Movement> movement_;  // waiting for the next system
+};
+
+ScoreWriter::ScoreWriter(tex::Document& document, const scan::Survey& survey, const layout::Layout& layout,
+                         Reporter& reporter)
+    : document_(document),
+      survey_(survey),
+      reporter_(reporter),
+      progress_(reporter),
+      pages_(document, survey, layout.pages, reporter),
+      systems_(document, survey, layout),
+      clefs_(document),
+      changes_(document),
+      bar_lines_(document, systems_.spacing(), layout.notehead_points, reporter),
+      margin_(document, systems_.metrics(), systems_.spacing(), clefs_, survey.setup.music_size),
+      bar_writer_(document, survey, systems_.metrics(), systems_.spacing(), clefs_, systems_.figure_drops(), reporter) {
+}
+
+void ScoreWriter::write_block(const music::Block& block) {
+  pages_.start_block(block);
+  clefs_.start_block(block);
+  changes_.start_block(block);
+  if (block.movement) movement_ = block.movement;
+
+  if (bars_written_ == 0) pages_.write_top(block);
+  for (int index = 0; index < count_of(block.bars); ++index) write_bar(block, index);
+  bar_lines_.end_block(block);
+}
+
+void ScoreWriter::end_piece(Score& score) {
+  score.spacing_factors = systems_.close_last();
+  score.ignored_ending = bar_lines_.end_piece();
+  pages_.end_last();
+}
+
+void ScoreWriter::write_bar(const music::Block& block, int index) {
+  const bool starts_system = systems_.next_begins_at(bars_written_);
+  const NextBar next = {block, index, starts_system, starts_system && movement_ && systems_.any_begun()};
+  document_.line("% Bar count ", next.number());
+  if (!survey_.optimise) show_progress(next);
+
+  margin_.write_before(next);
+  bar_lines_.prepare(next);
+  const BarStart start = cross_bar_line(next);
+  bar_lines_.complete(next);
+  if (starts_system && block.style.equal_spacing && pages_.at_first_of_several_systems()) document_.line("\\starteq%");
+
+  bar::Bar bar = bar::lay_out(block, index, clefs_.in_force(), systems_.metrics().law, reporter_);
+  margin_.end_bar(next, bar_writer_.write(block, bar, start));
+  ++bars_written_;
+}
+
+void ScoreWriter::show_progress(const NextBar& bar) {
+  if (bar.is_multibar_rest()) {
+    progress_.multibar_rest(bar.number(), bar.block.multibar_rest->count);
+  } else {
+    progress_.bar(bar.number());
+  }
+}
+
+BarStart ScoreWriter::cross_bar_line(const NextBar& bar) {
+  changes_.start_bar(bar);
+  BarStart start;
+  if (bar.starts_system || changes_.show()) {
+    start.multibar_rest_shift = multibar_rest_shift * static_cast<float>(survey_.setup.music_size);
+  }
+  if (!bar.starts_system) {
+    changes_.draw_bar_line();
+  } else if (!systems_.any_begun()) {
+    start_first_system();
+  } else {
+    start.header_level = break_system(bar) + header_levels_above_bar_number;
+  }
+  return start;
+}
+
+void ScoreWriter::start_first_system() {
+  systems_.begin_next();
+  changes_.start_piece();
+  enter_system();
+}
+
+/// Returns the height of the new system's bar number.
+int ScoreWriter::break_system(const NextBar& bar) {
+  const music::Block& block = bar.block;
+  const bool breaks_slurs = survey_.postscript_slurs && block.style.break_slurs;
+  if (breaks_slurs) bar_writer_.slurs().end_open_slurs(block.ensemble);
+  systems_.begin_next();
+
+  const int usual_height = bar_number_height(survey_);
+  const int raise = bar_number_raise(bar);
+  if (raise > 0) document_.line(bar_number_setting(usual_height + raise), '%');
+  if (movement_) start_movement(bar, *movement_);
+  if (pages_.is_full()) {
+    break_page(block);
+  } else {
+    changes_.break_line();
+  }
+  if (raise > 0) document_.line(bar_number_setting(usual_height), '%');
+
+  enter_system();
+  if (breaks_slurs) bar_writer_.slurs().resume_open_slurs(block.ensemble);
+  return usual_height + raise;
+}
+
+/// A bar number that is no narrower than the key signature reaches any slur that runs on into its system.
+int ScoreWriter::bar_number_raise(const NextBar& bar) {
+  const std::optional<int> slur_level = bar_writer_.slurs().take_top_slur_level(bar.block, bar.index);
+  if (!slur_level || std::abs(bar.block.key) > count_of(concat(bar.number()))) return 0;
+  return std::max(0, *slur_level - clefs_.in_force().back().middle_line - 1 - bar_number_height(survey_));
+}
+
+void ScoreWriter::start_movement(const NextBar& bar, const music::Movement& movement) {
+  const int ending = bar_lines_.movement_ending(bar);
+  if (movement.continue_bar_numbers) document_.line("\\advance\\barno1\\startbarno\\barno%");
+  document_.line("\\newmovement", tex::arg(movement.gap_internotes), ending, tex::arg(bar.block.ensemble.instruments()),
+                 '%');
+  changes_.start_movement();
+  if (movement.indentation) {
+    document_.line("\\parindent ", truncated(*movement.indentation * survey_.page_size.width + 0.1F), "pt");
+  }
+}
+
+void ScoreWriter::break_page(const music::Block& block) {
+  changes_.end_page();
+  pages_.turn(block.style);
+  changes_.start_page();
+  pages_.write_top(block);
+}
+
+void ScoreWriter::enter_system() {
+  pages_.add_system();
+  systems_.metrics().staff_distance = pages_.staff_distance();
+  if (movement_ && movement_->continue_bar_numbers) document_.line("\\startbarno1");
+  movement_.reset();
+}
+
+/// The texts of a block without bars stand at the first bar of the next.
+void pass_on_texts(music::Block& empty, music::Block& next) {
+  if (!next.header) next.header = std::move(empty.header);
+  if (!next.lower_text) next.lower_text = std::move(empty.lower_text);
+}
+
+}  // namespace
+
+Score write_score(const std::string& job, const input::LineStore& store, const scan::Survey& survey,
+                  const layout::Layout& layout, midi::Recorder* recorder, Reporter& reporter) {
+  Score score;
+  write_preamble(score.document, job, survey, layout);
+  ScoreWriter writer(score.document, survey, layout, reporter);
+  parse::Parser parser(store, survey, score.document, recorder, reporter);
+  std::optional<music::Block> without_bars;
+  while (std::optional<music::Block> block = parser.next_block()) {
+    if (without_bars) pass_on_texts(*without_bars, *block);
+    if (recorder != nullptr) recorder->record(*block);
+    writer.write_block(*block);
+    without_bars = block->bars.empty() ? std::move(block) : std::nullopt;
+  }
+  writer.end_piece(score);
+  return score;
+}
+
+void warn_of_ignored_ending(const Score& score, Reporter& reporter) {
+  if (!score.ignored_ending) return;
+  reporter.console();
+  reporter.both(concat(R"( R? , ? not "d","r",or"b","z"; rptfq2:)", *score.ignored_ending));
+}
+
+}  // namespace tov::score

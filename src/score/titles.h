@@ -1,0 +1,36 @@
+// What stands above the first system of a page: the page's top glue, and any instrument, title and composer.
+#pragma once
+
+#include <string>
+
+#include "common/reporter.h"
+#include "layout/layout.h"
+#include "music/block.h"
+#include "tex/document.h"
+
+namespace tov::score {
+
+class Titles {
+ public:
+  Titles(tex::Document& document, Reporter& reporter) : document_(document), reporter_(reporter) {}
+
+  /// The line waits for the next page.
+  void add(const music::TitleLine& line);
+
+  void write(const music::Ensemble& ensemble, const layout::Page& page, bool shrunk);
+
+ private:
+  static constexpr int usual_level = 16;
+
+  void warn_of_missing_title();
+
+  tex::Document& document_;
+  Reporter& reporter_;
+  std::string instrument_;
+  std::string title_;  // stays for later title blocks that give none
+  std::string composer_;
+  int level_ = usual_level;
+  bool waiting_ = false;
+};
+
+}  // namespace tov::score

@@ -60,6 +60,11 @@ struct Bar {
   std::vector<BarVoice> voices;      // in the order of the block's
   std::vector<music::Slice> slices;  // their voices index `voices`
   std::vector<SpacingBlock> blocks;
+
+  std::span<const music::Slice> slices_of(const SpacingBlock& block) const {
+    return std::span(slices).subspan(block.first, block.last - block.first + 1);
+  }
+  const music::Note& note_of(const music::Slice& slice) const { return voices[slice.voice].notes[slice.note]; }
 };
 
 /// `clefs` are the staves' at the end of the bar before. The result points into the block.

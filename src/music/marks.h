@@ -123,6 +123,8 @@ struct GraceGroup {
   bool slurred = false;
   bool slashed = false;
   float extra_noteheads = 0;  // room between the group and its note
+
+  bool stands_far_after() const { return placement == Placement::far_after; }
 };
 
 /// The "R" symbols at a bar line, or inside a bar.

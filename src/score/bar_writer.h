@@ -1,7 +1,7 @@
 // The walk through one bar: its notes groups, staff by staff and voice by voice, and what stands between them.
 #pragma once
 
-#include <optional>
+#include <span>
 #include <vector>
 
 #include "bar/bar.h"
@@ -11,36 +11,22 @@
 #include "notation/figure_drops.h"
 #include "notation/slur_writer.h"
 #include "scan/survey.h"
+#include "score/clearances.h"
+#include "score/figure_queue.h"
+#include "score/last_notes.h"
+#include "score/mid_bar.h"
 #include "score/signatures.h"
+#include "score/symbol_writer.h"
 #include "score/system_spacing.h"
 #include "tex/document.h"
+#include "tex/line.h"
 
 namespace tov::score {
-
-/// The least room between two symbols, in notehead widths.
-inline constexpr float least_gap_noteheads = 0.3F;
 
 /// What the bar line and the system mean for the bar that follows.
 struct BarStart {
   int header_level = 16;          // before the user's own shift
   float multibar_rest_shift = 0;  // in points
-};
-
-/// What a bar's last notes need from the bar line that follows.
-struct BarEnd {
-  struct Tail {
-    int staff = 0;
-    bool upper_voice = false;
-    float noteheads = 0;            // of room for a flag, dot or shifted head
-    bool fills_last_block = false;  // the note lasts as long as the last gap
-  };
-
-  std::vector<Tail> tails;  // one for each voice
-  bool needs_room = false;  // some tail or some grace group does
-  Room graces;              // the widest group after a last note that does not fit; else 0 points
-  float last_gap = 0;
-  float last_squeeze = 1;
-  bool has_centred_rest = false;
 };
 
 class BarWriter {
@@ -52,7 +38,26 @@ class BarWriter {
   /// Clef changes at the bar line, and the user's space after the bar, are left to the caller.
   BarEnd write(const music::Block& block, bar::Bar& bar, const BarStart& start);
 
-  notation::SlurWriter& slurs();
+  notation::SlurWriter& slurs() { return symbols_.slurs(); }
+
+ private:
+  void start_bar(const music::Block& block, const bar::Bar& bar);
+  void write_group(const music::Block& block, const bar::Bar& bar, const bar::SpacingBlock& group,
+                   const BarStart& start);
+  void write_texts(const music::Block& block, int header_level);
+  void write_voice(const bar::Bar& bar, const bar::SpacingBlock& group, int index);
+  float skip_to(float time, float now, float gap, FigureQueue& figures);
+  void write_spaces(std::span<const bar::ExtraSpace>& waiting, float now);
+  void write_graces_at_bar_line(const music::Ensemble& ensemble, const bar::Bar& bar);
+  BarEnd end_of(const bar::Bar& bar) const;
+
+  const bar::Metrics& metrics_;
+  SystemSpacing& spacing_;
+  tex::Line line_;
+  MidBarWriter mid_bar_;
+  Clearances clearances_;
+  SymbolWriter symbols_;
+  std::vector<FigureQueue> figures_;  // for each voice
 };
 
 }  // namespace tov::score

@@ -4,15 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "bar/room.h"
 #include "tex/document.h"
 
 namespace tov::score {
 
-/// So many points, of which the ordinary spacing already gives so many elemskips.
-struct Room {
-  float points = 0;
-  float elemskips = 0;
-};
+using bar::Room;
 
 class SystemSpacing {
  public:

@@ -1,0 +1,71 @@
+#include "score/bar_rests.h"
+
+#include <string>
+#include <string_view>
+
+#include "common/numbers.h"
+#include "notation/note_writer.h"
+#include "tex/numbers.h"
+
+namespace tov::score {
+namespace {
+
+constexpr std::string_view open_at_next_bar = "\\def\\atnextbar{\\znotes";
+
+void close_at_next_bar(tex::Line& line) {
+  line.add("\\en}%");
+  line.end_as_it_is();
+}
+
+void write_centred_rest(tex::Line& line, const bar::BarVoice& voice) {
+  constexpr std::string_view margins = "}{-2}{\\value}";
+  const bool fermata = has_fermata(voice.notes.front());
+  const std::string rest = notation::NoteWriter::centred_rest({voice, 0}, fermata);
+  line.add("\\CenterBar{");
+  if (fermata) {
+    line.add(rest, margins);
+  } else {
+    line.add(rest);
+    line.add(margins);
+  }
+}
+
+}  // namespace
+
+bool is_multibar_rest(const music::Block& block, const bar::Bar& bar) {
+  return block.multibar_rest && block.multibar_rest->bar == bar.index;
+}
+
+bool is_centred_rest(const bar::Bar& bar, const bar::BarVoice& voice) {
+  if (voice.notes.size() > 1 || !voice.beams.empty() || bar.time.pickup) return false;
+  const std::optional<music::Rest>& rest = voice.notes.front().rest;
+  return rest && !rest->off_centre && !rest->blank;
+}
+
+bool has_fermata(const music::Note& note) {
+  return note.has(music::OrnamentKind::fermata) || note.has(music::OrnamentKind::fermata_below);
+}
+
+void write_multibar_rest(tex::Line& line, const music::Block& block, float shift_points) {
+  const int bars = block.multibar_rest->count;
+  line.add(open_at_next_bar);
+  for (int staff = 0; staff < block.ensemble.staves(); ++staff) {
+    if (staff > 0) line.add(block.ensemble.separator_after(staff - 1));
+    line.add("\\mbrest", tex::arg(bars), tex::arg(nearest(shift_points)), '0');
+  }
+  close_at_next_bar(line);
+  if (bars > 1) line.document().line("\\advance\\barno", bars - 1, '%');
+}
+
+void write_centred_rests(tex::Line& line, const music::Ensemble& ensemble, const bar::Bar& bar) {
+  line.add("\\def\\value{0}");
+  line.add(open_at_next_bar);
+  for (const bar::BarVoice& voice : bar.voices) {
+    const int staff = voice.voice->staff;
+    if (staff > 0 && !voice.voice->upper) line.add(ensemble.separator_after(staff - 1));
+    if (is_centred_rest(bar, voice)) write_centred_rest(line, voice);
+  }
+  close_at_next_bar(line);
+}
+
+}  // namespace tov::score

@@ -1,0 +1,21 @@
+// Rests that fill a bar or several. TeX centres them when it reaches the next bar line and knows the bar's width.
+#pragma once
+
+#include "bar/bar.h"
+#include "music/block.h"
+#include "tex/line.h"
+
+namespace tov::score {
+
+bool is_multibar_rest(const music::Block& block, const bar::Bar& bar);
+
+/// Whether the voice has only a rest in this bar, which is not written in the notes group.
+bool is_centred_rest(const bar::Bar& bar, const bar::BarVoice& voice);
+
+bool has_fermata(const music::Note& note);
+
+// Both follow the bar's last notes group.
+void write_multibar_rest(tex::Line& line, const music::Block& block, float shift_points);
+void write_centred_rests(tex::Line& line, const music::Ensemble& ensemble, const bar::Bar& bar);
+
+}  // namespace tov::score

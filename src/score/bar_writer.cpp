@@ -1,0 +1,152 @@
+#include "score/bar_writer.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "common/numbers.h"
+#include "score/bar_rests.h"
+#include "tex/numbers.h"
+
+namespace tov::score {
+namespace {
+
+/// In four characters.
+tex::Fixed step_text(float elemskips) {
+  if (elemskips > 9.995F) return tex::fixed(elemskips, 1, 4);
+  if (elemskips > 0.995F) return tex::fixed(elemskips, 2, 4);
+  return tex::fixed(static_cast<float>(nearest(100 * elemskips)) / 100, 2, 4);
+}
+
+}  // namespace
+
+BarWriter::BarWriter(tex::Document& document, const scan::Survey& survey, const bar::Metrics& metrics,
+                     SystemSpacing& spacing, Clefs& clefs, notation::FigureDrops& drops, Reporter& reporter)
+    : metrics_(metrics),
+      spacing_(spacing),
+      line_(document),
+      mid_bar_(document, metrics, spacing, clefs, reporter),
+      clearances_(metrics, spacing, reporter),
+      symbols_(line_, survey, metrics, drops, reporter) {}
+
+BarEnd BarWriter::write(const music::Block& block, bar::Bar& bar, const BarStart& start) {
+  start_bar(block, bar);
+  for (const bar::SpacingBlock& group : bar.blocks) {
+    clearances_.make_room(bar, group);
+    mid_bar_.write(block, bar, group);
+    write_group(block, bar, group, start);
+  }
+  write_graces_at_bar_line(block.ensemble, bar);
+
+  BarEnd end = end_of(bar);
+  if (is_multibar_rest(block, bar)) {
+    write_multibar_rest(line_, block, start.multibar_rest_shift);
+  } else if (std::ranges::any_of(bar.voices, [&](const auto& voice) { return is_centred_rest(bar, voice); })) {
+    write_centred_rests(line_, block.ensemble, bar);
+    end.has_centred_rest = true;
+  }
+  return end;
+}
+
+void BarWriter::start_bar(const music::Block& block, const bar::Bar& bar) {
+  clearances_.start_bar(bar, block.style);
+  symbols_.start_bar(block, bar);
+  figures_.clear();
+  for (const bar::BarVoice& voice : bar.voices) figures_.emplace_back(*voice.voice, bar.time);
+}
+
+void BarWriter::write_group(const music::Block& block, const bar::Bar& bar, const bar::SpacingBlock& group,
+                            const BarStart& start) {
+  const bool starts_block = bar.index == 0 && group.first == 0;
+  line_.add("\\pnotes{", step_text(group.step), '}');
+  for (int index = 0; index < count_of(bar.voices); ++index) {
+    const music::Voice& voice = *bar.voices[index].voice;
+    if (voice.upper) {
+      line_.add("\\nextvoice");
+    } else {
+      if (voice.staff > 0) line_.add(block.ensemble.separator_after(voice.staff - 1));
+      if (starts_block && voice.staff + 1 == block.ensemble.staves()) write_texts(block, start.header_level);
+    }
+    write_voice(bar, group, index);
+  }
+  line_.add("\\en");
+  line_.end();
+}
+
+void BarWriter::write_texts(const music::Block& block, int header_level) {
+  if (block.header) {
+    line_.add("\\zcharnote{", Padded{header_level + block.header->raise_levels, 2}, "}{\\bigfont\\kern-30pt ");
+    line_.add(block.header->text, '}');
+  }
+  if (block.lower_text) line_.add("\\zcharnote{-6}{\\tempo\\kern-10pt ", *block.lower_text, '}');
+}
+
+void BarWriter::write_voice(const bar::Bar& bar, const bar::SpacingBlock& group, int index) {
+  const bar::BarVoice& voice = bar.voices[index];
+  FigureQueue& figures = figures_[index];
+  std::span<const bar::ExtraSpace> spaces = clearances_.extra_spaces();
+  float now = group.start;
+  symbols_.start_voice();
+  for (const music::Slice& slice : bar.slices_of(group)) {
+    if (slice.voice != index) continue;
+    now = skip_to(slice.start, now, group.gap, figures);
+    symbols_.start_shift(voice.notes[slice.note]);
+    write_spaces(spaces, now);
+    figures.write_due(line_, now);
+    symbols_.write(voice, slice.note, clearances_.of(index, slice.note), group);
+    if (!is_centred_rest(bar, voice)) now += group.gap;
+  }
+  const int end = nearest(bar.slices[group.last].start + group.gap);
+  figures.write_before(line_, static_cast<float>(end), now, group.gap);
+}
+
+/// Steps past the times at which only other voices have notes, and returns the time reached.
+float BarWriter::skip_to(float time, float now, float gap, FigureQueue& figures) {
+  figures.write_before(line_, now, now, gap);
+  while (time > now + tolerance) {
+    line_.add("\\sk");
+    now += gap;
+    figures.write_before(line_, now, now, gap);
+  }
+  return now;
+}
+
+/// Every voice repeats the extra spaces that it has come to, so that the voices stay aligned.
+void BarWriter::write_spaces(std::span<const bar::ExtraSpace>& waiting, float now) {
+  for (; !waiting.empty() && waiting.front().time < now + tolerance; waiting = waiting.subspan(1)) {
+    const auto [points, elemskips] = waiting.front().room;
+    // Only a space that the user has made negative may draw the notes closer.
+    spacing_.fill_later(line_.add_space(), {points, points > 0 ? elemskips : -elemskips});
+  }
+}
+
+/// They get a notes group of their own, which has no width.
+void BarWriter::write_graces_at_bar_line(const music::Ensemble& ensemble, const bar::Bar& bar) {
+  std::optional<int> staff;
+  for (const bar::BarVoice& voice : bar.voices) {
+    const LastGraces graces = last_graces(bar, voice, metrics_);
+    if (!graces.stands_at_bar_line()) continue;
+    if (!staff) line_.add("\\znotes");
+    for (int below = staff.value_or(0); below < voice.voice->staff; ++below) line_.add(ensemble.separator_after(below));
+    staff = voice.voice->staff;
+    if (voice.voice->upper) line_.add("\\nextvoice");
+    symbols_.start_voice();
+    symbols_.write_graces_at_bar_line(voice, graces);
+  }
+  if (!staff) return;
+  line_.add("\\en%");
+  line_.end_as_it_is();
+}
+
+BarEnd BarWriter::end_of(const bar::Bar& bar) const {
+  BarEnd end;
+  end.last_gap = bar.blocks.back().gap;
+  end.last_squeeze = bar.blocks.back().squeeze;
+  end.tails.reserve(bar.voices.size());
+  for (int index = 0; index < count_of(bar.voices); ++index) {
+    const bar::BarVoice& voice = bar.voices[index];
+    add_last_note(end, bar, voice, clearances_.of(index, count_of(voice.notes) - 1).chord_shape(), metrics_);
+  }
+  return end;
+}
+
+}  // namespace tov::score

@@ -1,0 +1,88 @@
+#include "score/clearances.h"
+
+#include "bar/room.h"
+#include "common/numbers.h"
+
+namespace tov::score {
+namespace {
+
+music::Stem written_stem(const bar::BarVoice& voice, int note) {
+  const bar::Beam* beam = voice.beam_over(note);
+  return beam != nullptr ? beam->stem : voice.own_stem(note);
+}
+
+/// The duration of an x-tuplet's last member does not say where that member starts.
+bool follows_tuplet(const notation::Site& site) {
+  return site.index >= 2 && site.voice.notes[site.index - 2].duration == 0;
+}
+
+}  // namespace
+
+Clearances::Clearances(const bar::Metrics& metrics, SystemSpacing& spacing, Reporter& reporter)
+    : metrics_(metrics), spacing_(spacing), reporter_(reporter) {}
+
+void Clearances::start_bar(const bar::Bar& bar, const music::Style& style) {
+  style_ = style;
+  voices_.resize(bar.voices.size());
+  for (std::vector<Clearance>& notes : voices_) notes.clear();
+}
+
+void Clearances::make_room(bar::Bar& bar, const bar::SpacingBlock& block) {
+  spaces_.clear();
+  for (const music::Slice& slice : bar.slices_of(block)) clear_note(bar, block, slice);
+  spaces_.move_notes(bar, block, metrics_.points_per_elemskip);
+}
+
+void Clearances::clear_note(const bar::Bar& bar, const bar::SpacingBlock& block, const music::Slice& slice) {
+  const bar::BarVoice& voice = bar.voices[slice.voice];
+  const music::Note& note = voice.notes[slice.note];
+  Clearance& clearance = voices_[slice.voice].emplace_back();
+  if (note.is_chord()) clearance.chord = notation::shape_chord(note, written_stem(voice, slice.note), reporter_);
+
+  const notation::Site site = {voice, slice.note, clearance.chord_shape()};
+  const Approach approach = approach_to(bar, block, slice);
+  if (has_plain_front(site, approach)) return;
+  clearance.changes_clef = approach.changes_clef;
+  clearance.front = measure_front(site, approach, style_, metrics_.notehead_points);
+  fit(clearance, site, elemskips_before(bar, site, approach));
+  // The layout has counted the user's spaces into the system's fixed width already.
+  if (note.space.before) spaces_.add_user_space(slice.start, *note.space.before);
+}
+
+Approach Clearances::approach_to(const bar::Bar& bar, const bar::SpacingBlock& block, const music::Slice& slice) const {
+  // Repeats and key changes always start a block, and its first note carries them.
+  const music::Note& first = bar.note_of(bar.slices[block.first]);
+  const bool at_block_start = about_equal(slice.start, block.start);
+  return {
+      .previous_chord = slice.note > 0 ? of(slice.voice, slice.note - 1).chord_shape() : nullptr,
+      .changes_clef = block.changes_clef && bar.note_of(slice).clef_change,
+      .after_repeat = at_block_start && (first.bar_symbols.left_repeat || first.bar_symbols.right_repeat),
+      .after_key_change = at_block_start && first.key_change,
+      .after_bar_line = slice.note == 0,
+  };
+}
+
+/// The room that the ordinary spacing gives in front of a note.
+float Clearances::elemskips_before(const bar::Bar& bar, const notation::Site& site, const Approach& approach) const {
+  if (approach.after_key_change) return 0;
+  if (!approach.after_previous_note()) return metrics_.bar_line_elemskips;
+  if (has_graces_in_front(site) && !follows_tuplet(site)) {
+    const float unsqueezed = bar::elemskips_since_previous(bar, site.voice, site.index, metrics_.law);
+    if (!about_equal(unsqueezed, 0)) return unsqueezed;
+  }
+  return site.place().position - site.voice.places[site.index - 1].position;
+}
+
+/// An accidental is printed big where that costs no extra space.
+void Clearances::fit(Clearance& clearance, const notation::Site& site, float elemskips) {
+  const Front& front = clearance.front;
+  const float points = metrics_.points_per_elemskip * elemskips;
+  if (!style_.small_accidentals && points > front.width + front.big_accidental) {
+    clearance.big_accidental = site.chord == nullptr;
+    return;
+  }
+  const float needed = front.width + front.accidental;
+  if (needed > points) spacing_.add(spaces_.ask_for(site.place().time, {needed, elemskips}));
+}
+
+}  // namespace tov::score

@@ -1,0 +1,57 @@
+// Makes room for the symbols in front of each note of a spacing block, before the block is written.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "bar/bar.h"
+#include "bar/extra_spaces.h"
+#include "bar/metrics.h"
+#include "common/reporter.h"
+#include "music/block.h"
+#include "notation/chord_shape.h"
+#include "score/note_front.h"
+#include "score/system_spacing.h"
+
+namespace tov::score {
+
+/// What has been settled for a note when its turn comes.
+struct Clearance {
+  std::optional<notation::ChordShape> chord;
+  Front front;
+  bool changes_clef = false;  // inside the bar
+  bool big_accidental = false;
+
+  const notation::ChordShape* chord_shape() const { return chord ? &*chord : nullptr; }
+};
+
+class Clearances {
+ public:
+  /// `metrics` is kept up to date by its owner.
+  Clearances(const bar::Metrics& metrics, SystemSpacing& spacing, Reporter& reporter);
+
+  void start_bar(const bar::Bar& bar, const music::Style& style);
+
+  /// The blocks of a bar come in order. The later notes move by the room that is made.
+  void make_room(bar::Bar& bar, const bar::SpacingBlock& block);
+
+  const Clearance& of(int voice, int note) const { return voices_[voice][note]; }
+  /// Those of the latest block, in order of time.
+  std::span<const bar::ExtraSpace> extra_spaces() const { return spaces_.all(); }
+
+ private:
+  void clear_note(const bar::Bar& bar, const bar::SpacingBlock& block, const music::Slice& slice);
+  Approach approach_to(const bar::Bar& bar, const bar::SpacingBlock& block, const music::Slice& slice) const;
+  float elemskips_before(const bar::Bar& bar, const notation::Site& site, const Approach& approach) const;
+  void fit(Clearance& clearance, const notation::Site& site, float elemskips);
+
+  const bar::Metrics& metrics_;
+  SystemSpacing& spacing_;
+  Reporter& reporter_;
+  music::Style style_;
+  std::vector<std::vector<Clearance>> voices_;  // for each note of the bar
+  bar::ExtraSpaces spaces_;
+};
+
+}  // namespace tov::score

@@ -1,0 +1,34 @@
+#include "score/figure_queue.h"
+
+#include "common/numbers.h"
+#include "notation/figure_writer.h"
+
+namespace tov::score {
+
+FigureQueue::FigureQueue(const music::Voice& voice, const music::BarTime& bar)
+    : waiting_(voice.figures), figure_line_(voice.figure_line.value_or(0)), bar_(bar) {
+  skip_other_bars();
+}
+
+void FigureQueue::write_before(tex::Line& line, float limit, float now, float gap) {
+  while (!waiting_.empty() && next_time() < limit - tolerance) write_next(line, (now - next_time()) / gap);
+}
+
+void FigureQueue::write_due(tex::Line& line, float now) {
+  if (!waiting_.empty() && about_equal(next_time(), now)) write_next(line, 0);
+}
+
+void FigureQueue::write_next(tex::Line& line, float steps_back) {
+  notation::write_figure(line, waiting_.front(), figure_line_, steps_back);
+  waiting_ = waiting_.subspan(1);
+  skip_other_bars();
+}
+
+/// The user may delay a figure into a later bar, so those of one bar need not stand together.
+void FigureQueue::skip_other_bars() {
+  while (!waiting_.empty() && (next_time() < 0 || next_time() >= static_cast<float>(bar_.length))) {
+    waiting_ = waiting_.subspan(1);
+  }
+}
+
+}  // namespace tov::score

@@ -1,0 +1,31 @@
+// The figures of one voice in one bar, each written as soon as the voice has reached its time.
+#pragma once
+
+#include <span>
+
+#include "music/block.h"
+#include "tex/line.h"
+
+namespace tov::score {
+
+/// Times are in 64ths from the start of the bar, and `now` is the time of TeX's present place in the voice.
+class FigureQueue {
+ public:
+  FigureQueue(const music::Voice& voice, const music::BarTime& bar);
+
+  /// All that are due before `limit`, each moved to its own time. `gap` is what one step of the notes group lasts.
+  void write_before(tex::Line& line, float limit, float now, float gap);
+  /// The next one, if it is due right now.
+  void write_due(tex::Line& line, float now);
+
+ private:
+  float next_time() const { return static_cast<float>(waiting_.front().time - bar_.start); }
+  void write_next(tex::Line& line, float steps_back);
+  void skip_other_bars();
+
+  std::span<const music::Figure> waiting_;
+  int figure_line_;
+  music::BarTime bar_;
+};
+
+}  // namespace tov::score

@@ -1,0 +1,139 @@
+#include "score/symbol_writer.h"
+
+#include "common/numbers.h"
+#include "score/bar_rests.h"
+#include "score/signatures.h"
+#include "tex/numbers.h"
+
+namespace tov::score {
+namespace {
+
+using music::HeadShift;
+using notation::Site;
+
+/// The user's own TeX gets a line to itself from this length on.
+constexpr std::size_t long_literal_columns = 71;
+
+// In the unit of \stemlength.
+constexpr float usual_stem = 4.66F;
+constexpr float stem_per_level = 0.667F;
+
+}  // namespace
+
+SymbolWriter::SymbolWriter(tex::Line& line, const scan::Survey& survey, const bar::Metrics& metrics,
+                           notation::FigureDrops& drops, Reporter& reporter)
+    : line_(line),
+      metrics_(metrics),
+      notes_(line.document(), speller_, drops),
+      beams_(line, speller_, notes_, drops, metrics, survey.tuplet_macros, reporter),
+      heads_(line, speller_, metrics, reporter),
+      slurs_(line, speller_, slur_numbers_, survey.postscript_slurs, reporter),
+      graces_(line, speller_, slur_numbers_, metrics, survey.postscript_slurs, reporter),
+      dynamics_(line, survey.postscript_slurs, survey.setup.music_size, reporter) {}
+
+void SymbolWriter::start_bar(const music::Block& block, const bar::Bar& bar) {
+  bar_ = &bar;
+  in_multibar_rest_ = is_multibar_rest(block, bar);
+  beams_.start_bar(bar);
+  heads_.start_bar(block.style);
+}
+
+void SymbolWriter::start_shift(const music::Note& note) {
+  if (note.space.shift_start) write_shift(*note.space.shift_start);
+}
+
+void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance& clearance,
+                         const bar::SpacingBlock& block) {
+  Site site = {voice, index, clearance.chord_shape()};
+  const music::Note& note = site.note();
+  if (clearance.changes_clef) write_clef(*note.clef_change, clearance.front.clef);
+  if (!note.literal_tex.empty()) write_literal(note.literal_tex);
+  heads_.write_arpeggio(site);
+  beams_.open(site, block);
+
+  const bool top_voice = &voice == &bar_->voices.back();
+  const std::optional<int> slur_level = note.slurs.empty() ? std::nullopt : slurs_.write(site, top_voice);
+  write_graces_before(site, clearance.front);
+  graces_.start_slur_to_group(site);
+  if (!note.dynamics.empty()) dynamics_.write(site);
+  write_marks(site, clearance, slur_level);
+  write_stem_length(site);
+
+  if (!is_centred_rest(*bar_, voice)) write_note(site);
+  write_graces_after(site);
+}
+
+void SymbolWriter::write_graces_at_bar_line(const bar::BarVoice& voice, const LastGraces& graces) {
+  graces_.write_far_after(*graces.group, {voice, count_of(voice.notes) - 1}, graces.points);
+}
+
+void SymbolWriter::write_clef(const music::Clef& clef, float points_before) {
+  const tex::Fixed offset = tex::fixed(points_before, 1, 3);
+  if (points_before > 0) line_.add("\\off{-", offset, "pt}");
+  line_.add(clef_symbol(clef));
+  if (points_before > 0) line_.add("\\off{", offset, "pt}");
+}
+
+void SymbolWriter::write_literal(const std::string& tex) {
+  if (tex.size() < long_literal_columns) {
+    line_.add(tex);
+  } else {
+    line_.end();
+    line_.document().line(tex, '%');
+  }
+}
+
+void SymbolWriter::write_graces_before(const Site& site, const Front& front) {
+  const music::GraceGroup* previous = site.index > 0 ? site.voice.notes[site.index - 1].graces_after() : nullptr;
+  if (previous != nullptr && previous->stands_far_after()) {
+    graces_.write_far_after(*previous, site, front.previous_graces);
+  }
+  if (site.note().graces_before() != nullptr) graces_.write_before(site, front.own_graces);
+}
+
+void SymbolWriter::write_marks(const Site& site, const Clearance& clearance, std::optional<int> slur_level) {
+  const bool centred_with_rest = is_centred_rest(*bar_, site.voice) && !in_multibar_rest_ && has_fermata(site.note());
+  heads_.write_chord_notes(site);
+  heads_.write_breath(site);
+  if (!centred_with_rest) heads_.write_ornaments(site, slur_level);
+  heads_.write_accidental(site, clearance.big_accidental);
+  heads_.write_dot_shift(site);
+}
+
+void SymbolWriter::write_stem_length(const Site& site) {
+  if (const std::optional<int> halves = site.note().stem_change_halves) {
+    line_.add("\\stemlength{");
+    line_.add(tex::fixed(static_cast<float>(*halves) * 0.5F * stem_per_level + usual_stem, 1, 4), '}');
+  } else if (site.index > 0 && site.voice.notes[site.index - 1].stem_change_halves) {
+    line_.add("\\stemlength{", tex::fixed(usual_stem, 2), '}');
+  }
+}
+
+void SymbolWriter::write_note(const Site& site) {
+  const music::Note& note = site.note();
+  const bool beamed = site.voice.beam_over(site.index) != nullptr;
+  if (!beamed && note.tremolo_strokes > 0) line_.add(notation::NoteWriter::tremolo(site));
+  if (note.head_shift != HeadShift::none) line_.add(note.head_shift == HeadShift::left ? "\\loff{" : "\\roff{");
+  if (beamed) {
+    beams_.write_note(site);
+  } else {
+    line_.add(notes_.text(site, note.duration));
+  }
+  if (note.head_shift != HeadShift::none) line_.add('}');
+  if (note.space.shift_end) write_shift(-*note.space.shift_end);
+}
+
+/// Halves are rounded away from zero, so that a shift and its opposite cancel.
+void SymbolWriter::write_shift(float points) {
+  line_.add("\\off{", tex::fixed(static_cast<float>(nearest(points * 10)) / 10, 1, 3), "pt}");
+}
+
+void SymbolWriter::write_graces_after(const Site& site) {
+  const music::GraceGroup* group = site.note().graces_after();
+  if (group == nullptr) return;
+  const bool is_last = site.index + 1 == count_of(site.voice.notes);
+  const bool far = is_last ? last_graces(*bar_, site.voice, metrics_).stands_at_bar_line() : group->stands_far_after();
+  if (!far) graces_.write_close_after(site);
+}
+
+}  // namespace tov::score

@@ -1,0 +1,72 @@
+// One note with everything that hangs on it. The symbols take no room and come first; the note itself moves TeX on.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "bar/bar.h"
+#include "bar/metrics.h"
+#include "common/reporter.h"
+#include "music/block.h"
+#include "notation/beam_writer.h"
+#include "notation/dynamic_writer.h"
+#include "notation/figure_drops.h"
+#include "notation/grace_writer.h"
+#include "notation/head_writer.h"
+#include "notation/note_writer.h"
+#include "notation/site.h"
+#include "notation/slur_numbers.h"
+#include "notation/slur_writer.h"
+#include "scan/survey.h"
+#include "score/clearances.h"
+#include "score/last_notes.h"
+#include "tex/line.h"
+#include "tex/speller.h"
+
+namespace tov::score {
+
+class SymbolWriter {
+ public:
+  /// `metrics` is kept up to date by its owner.
+  SymbolWriter(tex::Line& line, const scan::Survey& survey, const bar::Metrics& metrics, notation::FigureDrops& drops,
+               Reporter& reporter);
+
+  /// The bar stays in place until its last note has been written.
+  void start_bar(const music::Block& block, const bar::Bar& bar);
+  /// In each notes group, before the voice's first symbol.
+  void start_voice() { speller_.restart(); }
+
+  /// The start of the user's shift, which also moves the figures that are written between this and the note.
+  void start_shift(const music::Note& note);
+  void write(const bar::BarVoice& voice, int index, const Clearance& clearance, const bar::SpacingBlock& block);
+  /// The group after the voice's last note, when TeX has reached the end of the bar.
+  void write_graces_at_bar_line(const bar::BarVoice& voice, const LastGraces& graces);
+
+  notation::SlurWriter& slurs() { return slurs_; }
+
+ private:
+  void write_clef(const music::Clef& clef, float points_before);
+  void write_literal(const std::string& tex);
+  void write_graces_before(const notation::Site& site, const Front& front);
+  void write_marks(const notation::Site& site, const Clearance& clearance, std::optional<int> slur_level);
+  void write_stem_length(const notation::Site& site);
+  void write_note(const notation::Site& site);
+  void write_shift(float points);
+  void write_graces_after(const notation::Site& site);
+
+  tex::Line& line_;
+  const bar::Metrics& metrics_;
+  const bar::Bar* bar_ = nullptr;
+  bool in_multibar_rest_ = false;
+
+  tex::Speller speller_;
+  notation::SlurNumbers slur_numbers_;
+  notation::NoteWriter notes_;
+  notation::BeamWriter beams_;
+  notation::HeadWriter heads_;
+  notation::SlurWriter slurs_;
+  notation::GraceWriter graces_;
+  notation::DynamicWriter dynamics_;
+};
+
+}  // namespace tov::score

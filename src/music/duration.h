@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "common/numbers.h"
 #include "common/reporter.h"
 
 namespace tov::music {
@@ -25,6 +26,11 @@ int digit_after_whole_bar(int bar_length);
 constexpr int with_dots(int value, int dots) {
   const int dotted = dots > 0 ? value * 3 / 2 : value;
   return dots > 1 ? dotted * 7 / 6 : dotted;
+}
+
+constexpr int dots_of(int duration) {
+  if (is_power_of_two(duration)) return 0;
+  return 2 * duration > 3 << floor_log2(duration) ? 2 : 1;
 }
 
 /// Two notes joined by "." (three to one) or "," (two to one).

@@ -1,12 +1,21 @@
 // Beams and the notes in them, x-tuplets with their numbers and brackets, and two-note tremolos.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "bar/bar.h"
 #include "bar/metrics.h"
 #include "common/reporter.h"
+#include "music/ensemble.h"
+#include "notation/beam_course.h"
+#include "notation/beam_macros.h"
+#include "notation/beam_numbers.h"
 #include "notation/figure_drops.h"
 #include "notation/note_writer.h"
 #include "notation/site.h"
+#include "notation/tremolo.h"
+#include "notation/tuplet_marks.h"
 #include "tex/line.h"
 #include "tex/speller.h"
 
@@ -27,6 +36,45 @@ class BeamWriter {
 
   /// For a note or rest within the range of a `bar::Beam`: adds it as one piece, unless `open` has dealt with it.
   void write_note(const Site& site);
+
+ private:
+  struct VoiceState {
+    BeamCourse course;
+    int held_skips = 0;      // blank rests that are written after the opening
+    int strokes_number = 0;  // of a tremolo's free strokes
+  };
+
+  VoiceState& state_of(const Site& site) { return voices_[site.voice.voice->number]; }
+  BeamSegment& segment_of(const Site& site) { return state_of(site).course.segment(); }
+  BeamMacros macros_of(const Site& site) { return {text_, line_.document(), site.voice, segment_of(site)}; }
+
+  void start_segment(const Site& site);
+  void write_opening(const Site& site, const bar::SpacingBlock& block);
+  void start_strokes(const Site& site, const bar::SpacingBlock& block);
+  void append_tuplet_marks(const Site& site, const bar::SpacingBlock* bracketed_in);
+  void append_leading_rest(const Site& site, const bar::SpacingBlock& block);
+  void append_beam_start(const Site& site);
+
+  void end_strokes(const Site& site, const TremoloNote& tremolo);
+  void append_in_beam(const Site& site, const std::optional<TremoloNote>& tremolo);
+  void end_beam(const Site& site);
+  void append_without_beam(const Site& site, const std::optional<TremoloNote>& tremolo);
+  void check_flags(const Site& site);
+
+  void add_text();
+
+  tex::Line& line_;
+  tex::Speller& speller_;
+  NoteWriter& notes_;
+  FigureDrops& drops_;
+  const bar::Metrics& metrics_;
+  Reporter& reporter_;
+  TupletMarks tuplet_marks_;
+
+  const bar::Bar* bar_ = nullptr;
+  BeamNumbers numbers_;
+  std::array<VoiceState, music::max_voices> voices_;
+  std::string text_;  // the piece that is being put together
 };
 
 }  // namespace tov::notation

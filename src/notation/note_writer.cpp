@@ -11,6 +11,7 @@
 namespace tov::notation {
 namespace {
 
+using music::dots_of;
 using music::Stem;
 
 struct Macros {
@@ -30,11 +31,6 @@ constexpr std::array<Macros, 8> macros_by_value = {{{"cccc", "qqs"},
 
 const Macros& macros_for(int duration) { return macros_by_value[floor_log2(std::min(duration, music::breve))]; }
 
-int dots_of(int duration) {
-  if (is_power_of_two(duration)) return 0;
-  return 2 * duration > 3 << floor_log2(duration) ? 2 : 1;
-}
-
 /// Outside the staff a dot on an odd level would be moved into a space by MusiXTeX, so it is raised by hand.
 std::string short_rest_dots(int dots, int raise) {
   if (dots == 0) return "";
@@ -44,10 +40,7 @@ std::string short_rest_dots(int dots, int raise) {
 }
 
 std::string short_rest(int duration, int raise) {
-  std::string text = short_rest_dots(dots_of(duration), raise);
-  if (raise != 0) append(text, raise > 0 ? "\\raise" : "\\lower", std::abs(raise), "\\internote");
-  append(text, '\\', macros_for(duration).rest);
-  return text;
+  return concat(short_rest_dots(dots_of(duration), raise), raise_by(raise), '\\', macros_for(duration).rest);
 }
 
 /// Long rests hang from a line or sit on one, so they move by whole spaces.
@@ -79,8 +72,7 @@ std::string NoteWriter::text(const Site& site, int duration) {
   const bool dotted = !is_power_of_two(duration);
   if (dotted && duration < music::with_dots(music::eighth, 1)) document_.need(tex::Extension::dotted_flags);
 
-  std::string text = concat('\\', macros_for(duration).note);
-  if (duration < music::whole) text += side_letter(stem);
+  std::string text = note_macro(duration, stem);
   const std::string_view dots = dotted ? dot_suffix(note) : "";
   text += dots;
   append_pitch(text, speller_.spell(level, site.middle_line()).padded(), dots);
@@ -110,6 +102,16 @@ void NoteWriter::lower_figures(const Site& site, Stem stem, int duration) {
   if (!line) return;
   const int reach = stem == Stem::down && duration < music::whole ? nearest(stem_length) : 0;
   drops_.reach(*line, site.middle_line() - site.written_level() + reach);
+}
+
+std::string note_macro(int duration, Stem stem) {
+  std::string text = concat('\\', macros_for(duration).note);
+  if (duration < music::whole) text += side_letter(stem);
+  return text;
+}
+
+std::string raise_by(int levels) {
+  return levels == 0 ? "" : concat(levels > 0 ? "\\raise" : "\\lower", std::abs(levels), "\\internote");
 }
 
 std::string_view dot_suffix(const music::Note& note) {

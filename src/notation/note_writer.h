@@ -30,6 +30,12 @@ class NoteWriter {
   FigureDrops& drops_;
 };
 
+/// The macro of a note with its own stem and flags, as yet without dots.
+std::string note_macro(int duration, music::Stem stem);
+
+/// What moves the rest that follows it up or down; nothing for 0.
+std::string raise_by(int levels);
+
 /// What a dotted note's macro ends in. The "m" form makes room for a parenthesis between the head and its dot.
 std::string_view dot_suffix(const music::Note& note);
 

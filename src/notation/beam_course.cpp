@@ -1,0 +1,67 @@
+#include "notation/beam_course.h"
+
+#include "common/numbers.h"
+#include "notation/site.h"
+#include "notation/tuplet_marks.h"
+
+namespace tov::notation {
+namespace {
+
+BeamLine as_drawn(BeamLine line, const music::ForcedBeam* forced) {
+  if (forced != nullptr) {
+    line.level += forced->raise_levels;
+    line.slope += forced->slope_change.value_or(0);
+  }
+  line.slope = drawable_slope(line.slope);
+  return line;
+}
+
+}  // namespace
+
+void BeamCourse::start_beam(const bar::BarVoice& voice, const bar::Beam& beam, float slope_scale) {
+  voice_ = &voice;
+  beam_ = &beam;
+  stemmed_.clear();
+  tuplet_centres_.clear();
+  for (int index = beam.first; index <= beam.last; ++index) {
+    const music::Note& note = voice.notes[index];
+    const bar::Place& place = voice.places[index];
+    if (!note.rest) stemmed_.push_back({distance_to(index), note.level, place.beams, place.middle_line});
+    tuplet_centres_.push_back(note.tuplet ? tuplet_centre(voice, index) : 0);
+  }
+  const bool horizontal = beam.forced != nullptr && beam.forced->horizontal;
+  fit_ = stemmed_.empty() ? BeamFit{{voice.places[beam.first].middle_line, 0, slope_scale}}
+                          : fitter_.fit(stemmed_, beam.stem, horizontal, slope_scale);
+  line_ = as_drawn(fit_.line, beam.forced);
+  segment_.stem = beam.stem;
+}
+
+void BeamCourse::start_segment(int note, bool taken_over) {
+  const music::Stem stem = segment_.stem;
+  segment_ = find_segment(*voice_, *beam_, note, taken_over);
+  segment_.stem = stem;
+  segment_.line = fit_.line;
+  if (note > beam_->first && segment_.first <= segment_.last) settle_line();
+}
+
+void BeamCourse::settle_line() {
+  const float level = line_.level_at(distance_to(segment_.first));
+  segment_.line = line_;
+  segment_.line.level = segment_.start == beam_->first ? nearest(level) : truncated(level);
+}
+
+void BeamCourse::turn_for_last_note() {
+  if (segment_.form == BeamSegment::Form::drawn && lies_beyond(beam_->last, distance_to(beam_->last))) {
+    segment_.stem = music::opposite(segment_.stem);
+  }
+}
+
+bool BeamCourse::lies_beyond(int note, float distance) const {
+  const music::Note& candidate = voice_->notes[note];
+  if (!candidate.beam.forced || candidate.rest) return false;
+  const auto up = static_cast<float>(music::direction(segment_.stem));
+  const float beam = static_cast<float>(line_.level) + up * stem_length + line_.rise(distance);
+  return up * (static_cast<float>(candidate.level) - beam) > 0;
+}
+
+}  // namespace tov::notation

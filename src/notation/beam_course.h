@@ -1,0 +1,46 @@
+// Where one voice's beam runs: its fitted line with the user's changes, and the segment that is being written.
+#pragma once
+
+#include <vector>
+
+#include "bar/bar.h"
+#include "notation/beam_fit.h"
+#include "notation/beam_segment.h"
+
+namespace tov::notation {
+
+class BeamCourse {
+ public:
+  /// One line is fitted over the whole beam, however often it is interrupted.
+  void start_beam(const bar::BarVoice& voice, const bar::Beam& beam, float slope_scale);
+  void start_segment(int note, bool taken_over);
+  /// Lays the segment's line as it is drawn. Until then the first segment has the line as it was fitted.
+  void settle_line();
+  /// A forced beam may pass between its notes; then the last note's stem comes from the other side.
+  void turn_for_last_note();
+
+  BeamSegment& segment() { return segment_; }
+  const bar::Beam& beam() const { return *beam_; }
+  float note_slope() const { return fit_.median_slope; }
+  /// As it was when the beam started, for the x-tuplet that starts at this note.
+  float tuplet_centre_of(int note) const { return tuplet_centres_[note - beam_->first]; }
+  /// Whether the note at which the segment opens lies on the far side of the beam.
+  bool starts_beyond() const { return lies_beyond(segment_.first, distance_to(segment_.start)); }
+
+ private:
+  bool lies_beyond(int note, float distance) const;
+  float distance_to(int note) const { return voice_->places[note].position - voice_->places[beam_->first].position; }
+
+  const bar::BarVoice* voice_ = nullptr;
+  const bar::Beam* beam_ = nullptr;
+  BeamFit fit_;
+  BeamLine line_;  // with the user's changes
+  BeamSegment segment_;
+
+  // These keep their room from beam to beam.
+  BeamFitter fitter_;
+  std::vector<StemmedNote> stemmed_;
+  std::vector<float> tuplet_centres_;
+};
+
+}  // namespace tov::notation

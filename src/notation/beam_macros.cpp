@@ -1,0 +1,87 @@
+#include "notation/beam_macros.h"
+
+#include <algorithm>
+
+#include "common/text.h"
+#include "notation/site.h"
+#include "tex/numbers.h"
+
+namespace tov::notation {
+namespace {
+
+constexpr int most_built_in_beams = 4;
+constexpr int most_beams = 6;
+
+}  // namespace
+
+void BeamMacros::open(int beams, int extra_beams, tex::Pitch pitch) {
+  const int lasting = std::clamp(beams, 1, most_beams);
+  const int opened = std::clamp(lasting + extra_beams, lasting, most_beams);
+  add(Kind::open, opened);
+  append(text_, pitch, tex::arg(segment_.line.slope));
+  add_down_to(Kind::end, opened, lasting);
+}
+
+void BeamMacros::adapt_to(int note) {
+  if (segment_.first == segment_.last) return;
+  if (note == segment_.last) return adapt_to_last(note);
+  if (voice_.notes[note].rest) return;
+  if (note == segment_.first) return adapt_to_first(note);
+  adapt_to_inner(note);
+}
+
+void BeamMacros::adapt_to_first(int note) { add_down_to(Kind::right_hook, beams_of(note), beams_to_right(note)); }
+
+void BeamMacros::adapt_to_inner(int note) {
+  const music::Note& previous = voice_.notes[note - 1];
+  if (previous.is_blank() && previous.beam.jumps_in) return;
+  const int beams = beams_of(note);
+  const int on_left = neighbour(note, -1);
+  const int left = voice_.notes[on_left].beam.thins ? 1 : beams_of(on_left);
+  const int right = beams_to_right(note);
+  if (right >= beams) {
+    if (beams > left) return add(Kind::begin, beams);
+    if (follows_dotted_member(voice_, note)) add(Kind::end, beams + 1);
+    return;
+  }
+  if (voice_.notes[note + 1].is_blank()) return;
+  if (left >= right) return add_down_to(Kind::end, beams, right);
+  for (int hook = right + 1; hook <= beams; ++hook) add(Kind::right_hook, hook);
+  add(Kind::begin, right);
+}
+
+/// Ending a beam that never began draws a hook to the left.
+void BeamMacros::adapt_to_last(int note) {
+  const int beams = beams_of(note);
+  const int left = beams_of(neighbour(note, -1));
+  if (left < beams) return add_down_to(Kind::end, beams, left);
+  if (follows_dotted_member(voice_, note)) add(Kind::end, beams + 1);
+}
+
+/// Once there is a beam, it also runs over members of an x-tuplet that are too slow for one.
+int BeamMacros::beams_of(int note) const { return std::clamp(voice_.places[note].beams, 1, most_beams); }
+
+/// Looks past one rest.
+int BeamMacros::neighbour(int note, int step) const {
+  const int next = note + step;
+  return voice_.notes[next].rest ? std::clamp(next + step, segment_.first, segment_.last) : next;
+}
+
+int BeamMacros::beams_to_right(int note) const {
+  return voice_.notes[note].beam.thins ? 1 : beams_of(neighbour(note, 1));
+}
+
+void BeamMacros::add(Kind kind, int beams) {
+  if (beams > most_built_in_beams) document_.need(tex::Extension::many_beams);
+  // A beam that was taken over lies between the two voices, and keeps the side on which it was opened.
+  const bool turned = segment_.form == BeamSegment::Form::taken_over;
+  append(text_, '\\', static_cast<char>(kind));
+  text_.append(std::min(beams, most_beams), 'b');
+  append(text_, side_letter(turned ? music::opposite(segment_.stem) : segment_.stem), tex::arg(segment_.number));
+}
+
+void BeamMacros::add_down_to(Kind kind, int beams, int remaining) {
+  for (; beams > remaining; --beams) add(kind, beams);
+}
+
+}  // namespace tov::notation

@@ -1,0 +1,45 @@
+// The macros that open and close a beam, and that add and end its further beams and hooks from note to note.
+#pragma once
+
+#include <string>
+
+#include "bar/bar.h"
+#include "notation/beam_segment.h"
+#include "tex/document.h"
+#include "tex/speller.h"
+
+namespace tov::notation {
+
+/// Appends the macros of one segment to a text.
+class BeamMacros {
+ public:
+  BeamMacros(std::string& text, tex::Document& document, const bar::BarVoice& voice, const BeamSegment& segment)
+      : text_(text), document_(document), voice_(voice), segment_(segment) {}
+
+  /// The extra beams end at once; they only lift the others.
+  void open(int beams, int extra_beams, tex::Pitch pitch);
+  /// What makes the note, or a rest that ends the segment, carry its own number of beams.
+  void adapt_to(int note);
+  void close() { add(Kind::end, 1); }
+
+ private:
+  enum class Kind : char { open = 'i', begin = 'n', end = 't', right_hook = 'r' };
+
+  void adapt_to_first(int note);
+  void adapt_to_inner(int note);
+  void adapt_to_last(int note);
+
+  int beams_of(int note) const;
+  int neighbour(int note, int step) const;
+  int beams_to_right(int note) const;
+
+  void add(Kind kind, int beams);
+  void add_down_to(Kind kind, int beams, int remaining);
+
+  std::string& text_;
+  tex::Document& document_;
+  const bar::BarVoice& voice_;
+  const BeamSegment& segment_;
+};
+
+}  // namespace tov::notation

@@ -1,0 +1,20 @@
+// The heads, flags and rests within a beam's range. An x-tuplet's members are drawn by their number of beams.
+#pragma once
+
+#include <string>
+
+#include "notation/site.h"
+#include "tex/document.h"
+#include "tex/speller.h"
+
+namespace tov::notation {
+
+/// What the note or rest looks like on its own, in 64ths.
+int drawn_duration(const Site& site);
+
+void append_beamed_note(std::string& text, const Site& site, int beam_number, tex::Speller& speller);
+
+/// A note with a stem and flags of its own, on the side of its group.
+void append_flagged_note(std::string& text, const Site& site, tex::Speller& speller, tex::Document& document);
+
+}  // namespace tov::notation

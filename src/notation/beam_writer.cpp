@@ -1,0 +1,210 @@
+#include "notation/beam_writer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "notation/beam_clearance.h"
+#include "notation/beam_note.h"
+
+namespace tov::notation {
+namespace {
+
+using Form = BeamSegment::Form;
+using music::Stem;
+
+constexpr int most_flags = 3;  // at the ends of an unbeamed x-tuplet
+
+/// Whether the note comes no later than the opening of a segment that is the voice's own.
+bool leads(const Site& site, const BeamSegment& segment) {
+  return site.index <= segment.first && segment.form != Form::taken_over;
+}
+
+/// A forced beam starts over its blank rests. That needs the opening to come before them, in the same notes group.
+bool waits_for_opening(const Site& site, const BeamSegment& segment, float last_time_in_group) {
+  if (segment.form != Form::drawn || !site.note().beam.forced) return false;
+  const auto rests = site.voice.notes.subspan(site.index, segment.first - site.index);
+  return std::ranges::all_of(rests, &music::Note::is_blank) &&
+         site.voice.places[segment.first].time < last_time_in_group + tolerance;
+}
+
+}  // namespace
+
+BeamWriter::BeamWriter(tex::Line& line, tex::Speller& speller, NoteWriter& notes, FigureDrops& drops,
+                       const bar::Metrics& metrics, bool tuplet_macros, Reporter& reporter)
+    : line_(line),
+      speller_(speller),
+      notes_(notes),
+      drops_(drops),
+      metrics_(metrics),
+      reporter_(reporter),
+      tuplet_marks_(speller, metrics, tuplet_macros) {}
+
+void BeamWriter::start_bar(const bar::Bar& bar) {
+  bar_ = &bar;
+  numbers_.set_voices(count_of(bar.voices));
+}
+
+void BeamWriter::open(Site& site, const bar::SpacingBlock& block) {
+  const bar::Beam* beam = site.voice.beam_over(site.index);
+  if (beam == nullptr) return;
+  const BeamSegment& segment = segment_of(site);
+  if (site.index == beam->first) state_of(site).course.start_beam(site.voice, *beam, metrics_.slope_scale);
+  if (site.index == beam->first || site.index > segment.last) start_segment(site);
+  if (leads(site, segment) || site.note().tuplet) write_opening(site, block);
+
+  if (!segment.is_open_at(site.index)) return;
+  site.beam = OpenBeam{segment.stem, {}};
+  if (segment.form != Form::drawn || site.note().rest) return;
+  site.beam->clearance = clear_marks(site, segment);
+  clear_figures(site, segment, drops_);
+}
+
+/// A "[j" with no beam to take over starts an ordinary one.
+void BeamWriter::start_segment(const Site& site) {
+  const bool taken_over = site.note().beam.jumps_in && numbers_.any_waiting();
+  state_of(site).course.start_segment(site.index, taken_over);
+  if (taken_over) segment_of(site).number = numbers_.take_over();
+}
+
+void BeamWriter::write_opening(const Site& site, const bar::SpacingBlock& block) {
+  const music::Note& note = site.note();
+  const BeamSegment& segment = segment_of(site);
+  const bool leading = leads(site, segment);
+  const bool unbeamed = segment.form == Form::unbeamed;
+  start_strokes(site, block);
+  if (leading || unbeamed) append_tuplet_marks(site, unbeamed ? &block : nullptr);
+  if (leading && note.rest) append_leading_rest(site, block);
+  if (site.index == segment.first && segment.form == Form::drawn) append_beam_start(site);
+
+  const bool shifted = leading && note.head_shift != music::HeadShift::none;
+  if (shifted) line_.add(note.head_shift == music::HeadShift::left ? "\\loff{" : "\\roff{");
+  add_text();
+  if (shifted) line_.add('}');
+}
+
+void BeamWriter::start_strokes(const Site& site, const bar::SpacingBlock& block) {
+  const std::optional<TremoloNote> tremolo = TremoloNote::at(site, segment_of(site));
+  if (!tremolo || !tremolo->is_first() || tremolo->strokes() == 0) return;
+  int& number = state_of(site).strokes_number;
+  number = tremolo->meets_grace_beam(*bar_, block) ? numbers_.take_spare(0) : numbers_.take(0);
+  tremolo->append_strokes_start(text_, number);
+}
+
+/// A bracket is measured in steps of the notes group that it starts in.
+void BeamWriter::append_tuplet_marks(const Site& site, const bar::SpacingBlock* bracketed_in) {
+  if (!site.note().tuplet || site.note().tuplet->hide_number) return;
+  BeamCourse& course = state_of(site).course;
+  const auto number = tuplet_marks_.place_number(site, course.segment(), course.tuplet_centre_of(site.index));
+  tuplet_marks_.append_number(text_, site, number, bracketed_in != nullptr);
+  if (bracketed_in != nullptr) tuplet_marks_.append_bracket(text_, site, number, course.note_slope(), *bracketed_in);
+}
+
+void BeamWriter::append_leading_rest(const Site& site, const bar::SpacingBlock& block) {
+  const BeamSegment& segment = segment_of(site);
+  const int duration = drawn_duration(site);
+  if (waits_for_opening(site, segment, bar_->slices[block.last].start)) {
+    ++state_of(site).held_skips;
+  } else if (segment.form == Form::unbeamed && duration == music::half && !site.note().is_blank()) {
+    append(text_, raise_by(site.place().rest_raise), "\\hpause");
+  } else {
+    text_ += notes_.text(site, duration);
+  }
+}
+
+void BeamWriter::append_beam_start(const Site& site) {
+  VoiceState& state = state_of(site);
+  BeamSegment& segment = state.course.segment();
+  state.course.settle_line();
+  segment.number = numbers_.take(BeamNumbers::of_voice(site.voice.voice->number));
+
+  int beams = site.place().beams;
+  int level = segment.line.level;
+  if (const auto& tuplet = site.note().tuplet; tuplet && tuplet->tremolo) {
+    beams = tuplet->tremolo->beams;
+    level += music::direction(segment.stem) * std::max(tuplet->tremolo->strokes - 1, 0);
+  }
+  const music::ForcedBeam* forced = state.course.beam().forced;
+
+  // The stem of a note beyond the beam stands on the other side of its head.
+  const bool beyond = state.course.starts_beyond();
+  if (beyond) text_ += segment.stem == Stem::up ? "\\loff{" : "\\roff{";
+  macros_of(site).open(beams, forced != nullptr ? forced->extra_beams : 0, speller_.spell(level, site.middle_line()));
+  if (beyond) text_ += '}';
+  for (; state.held_skips > 0; --state.held_skips) text_ += "\\sk";
+}
+
+void BeamWriter::write_note(const Site& site) {
+  const BeamSegment& segment = segment_of(site);
+  const std::optional<TremoloNote> tremolo = TremoloNote::at(site, segment);
+  const bool ends_tremolo = tremolo && !tremolo->is_first();
+  if (ends_tremolo) end_strokes(site, *tremolo);
+  if (!site.note().rest || !leads(site, segment)) {
+    if (segment.has_beam()) {
+      append_in_beam(site, tremolo);
+    } else {
+      append_without_beam(site, tremolo);
+    }
+  }
+  if (ends_tremolo && segment.form == Form::unbeamed) text_ += "\\slz";
+  add_text();
+}
+
+void BeamWriter::end_strokes(const Site& site, const TremoloNote& tremolo) {
+  if (tremolo.strokes() == 0) return;
+  tremolo.append_strokes_end(text_, state_of(site).strokes_number);
+  numbers_.release(state_of(site).strokes_number);
+}
+
+void BeamWriter::append_in_beam(const Site& site, const std::optional<TremoloNote>& tremolo) {
+  const music::Note& note = site.note();
+  const BeamSegment& segment = segment_of(site);
+  if (site.index > segment.first) append_tuplet_marks(site, nullptr);
+  if (site.index == segment.last) state_of(site).course.turn_for_last_note();
+  macros_of(site).adapt_to(site.index);
+  if (site.index == segment.last) end_beam(site);
+
+  if (note.rest) {
+    text_ += notes_.text(site, note.member ? drawn_duration(site) : note.duration);
+  } else if (tremolo) {
+    tremolo->append_beamed(text_, speller_);
+  } else {
+    append_beamed_note(text_, site, segment.number, speller_);
+  }
+}
+
+void BeamWriter::end_beam(const Site& site) {
+  const int number = segment_of(site).number;
+  if (site.note().beam.jumps_out) return numbers_.hand_over(number);
+  macros_of(site).close();
+  numbers_.release(number);
+}
+
+void BeamWriter::append_without_beam(const Site& site, const std::optional<TremoloNote>& tremolo) {
+  const music::Note& note = site.note();
+  if (note.rest || note.forced_stem || segment_of(site).form == Form::dissolved) {
+    text_ += notes_.text(site, tremolo && !note.rest ? tremolo->duration() : drawn_duration(site));
+  } else if (tremolo) {
+    tremolo->append_unbeamed(text_, speller_);
+  } else {
+    check_flags(site);
+    append_flagged_note(text_, site, speller_, line_.document());
+  }
+}
+
+void BeamWriter::check_flags(const Site& site) {
+  if (std::abs(site.place().beams) <= most_flags) return;
+  const BeamSegment& segment = segment_of(site);
+  const bool first = site.index == segment.first;
+  if (!first && (site.index != segment.last || follows_dotted_member(site.voice, site.index))) return;
+  reporter_.console();
+  reporter_.fail_on_console(concat("(Error in ", first ? "beamn1" : "beamend", ", send source to Dr. Kel)"));
+}
+
+void BeamWriter::add_text() {
+  if (!text_.empty()) line_.add(text_);
+  text_.clear();
+}
+
+}  // namespace tov::notation

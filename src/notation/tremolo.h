@@ -1,0 +1,49 @@
+// Two-note tremolos. Their free strokes are a short beam of its own between the two stems.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "bar/bar.h"
+#include "notation/beam_segment.h"
+#include "notation/site.h"
+#include "tex/speller.h"
+
+namespace tov::notation {
+
+/// A tremolo as seen from one of its two notes.
+class TremoloNote {
+ public:
+  /// Nothing for a note that is not in a two-note tremolo.
+  static std::optional<TremoloNote> at(const Site& site, const BeamSegment& segment);
+
+  bool is_first() const { return site_.index == first_; }
+  int strokes() const { return site_.voice.notes[first_].tuplet->tremolo->strokes; }
+  /// Each note is drawn as lasting as long as the pair.
+  int duration() const { return site_.voice.notes[first_ + 1].duration; }
+  /// Whether beamed grace notes may be written while the strokes are open; `block` holds the first note.
+  bool meets_grace_beam(const bar::Bar& bar, const bar::SpacingBlock& block) const;
+
+  /// Before the first note.
+  void append_strokes_start(std::string& text, int number) const;
+  /// Before the second.
+  void append_strokes_end(std::string& text, int number) const;
+
+  void append_beamed(std::string& text, tex::Speller& speller) const;
+  /// With a stem that reaches just beyond the strokes. The second note's text holds their end so far.
+  void append_unbeamed(std::string& text, tex::Speller& speller) const;
+
+ private:
+  TremoloNote(const Site& site, const BeamSegment& segment, int first)
+      : site_(site), segment_(segment), first_(first) {}
+
+  std::string stem_length_text() const;
+  void append_dots(std::string& text, tex::Speller& speller) const;
+  tex::Pitch spell(tex::Speller& speller) const { return speller.spell(site_.written_level(), site_.middle_line()); }
+
+  const Site& site_;
+  const BeamSegment& segment_;
+  int first_;
+};
+
+}  // namespace tov::notation

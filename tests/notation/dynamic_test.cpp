@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "support/piece.h"
+
+namespace tov::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Dynamics, StandBelowTheStaffTheHeadsAndTheStem) {
+  const Excerpt excerpts[] = {
+      {"b24u Dff b /", R"(\tovdyn{-5}0\ff)"},
+      {"g24 Dp g /", R"(\tovdyn{-4}{.4}\p\)"},
+      {"c24 Dmf c /", R"(\tovdyn{-8}0\mf)"},
+      {"g24 zc4 Dsfz g /", R"(\tovdyn{-8}{.4}\sfz)"},
+      {"b24 Dp b /", R"(\tovdyn{-7}{-.5}\p\)"},
+      {"b04 Df /", R"(\tovdyn{-5}0\f\)"},
+      {"r2+6 Dp r /", R"(\tovdyn{-4}0\p\)"},
+      {"g24 Dpp+14-1.5 g /", R"(\tovdyn{10}{-1.1}\pp)"},
+      {"g24 Dp Dmf g /", R"(\tovdyn{-4}{.4}\p\tovdyn{-4}0\mf)"},
+      {"c84 Df c c4 c2 /", R"(\tovdyn{-8}0\f\)"},
+      {"b84 Df b b4 b2 /", R"(\tovdyn{-8}{-.5}\f\)"},
+  };
+  expect_excerpts(excerpts);
+}
+
+TEST(Dynamics, TextsAreSetInTheSizeOfTheMusic) {
+  EXPECT_THAT(typeset({R"(g04 D"molto dolce "-1+2 /)"}), HasSubstr(R"(\txtdyn{-6}{2.0}{\medtype\it molto dolce})"));
+  EXPECT_THAT(typeset({.music = R"(g04 D"dim." /)", .music_size = 16}), HasSubstr(R"({\normtype\it dim.})"));
+}
+
+TEST(Dynamics, FontHairpinsMakeRoomForTheirNeighbours) {
+  const Excerpt excerpts[] = {
+      {"b24u D< bu D< /", R"(\hpstrt10\hu{'b}\hpcend1{-3}0)"},
+      {"c24 D>+3 g4 D>+1 /", R"(\hpdend1{-5}0)"},
+      {"g24 Dp D< g D< Dff /", R"(\p\hpstrt1{.7}\hu g\hpcend1{-3}{-1.6}\tovdyn{-4}0\ff)"},
+      {"g44 D< g D< D> g2 D> /", R"(\hpcend1{-3}{-.3}\hpstrt1{.3})"},
+      {R"(g24 D"a" D< g D< D"b" /)", R"(\hpstrt10\hu g\hpcend1{-3}0)"},
+      {"c04 //\ng24 D< g D< /", R"(\hpstrt20)"},
+  };
+  expect_excerpts(excerpts);
+}
+
+TEST(Dynamics, PostScriptHairpinsGetTheirLevelAtTheEnd) {
+  const Excerpt excerpts[] = {
+      {"b24u D< bu D< /", R"(\Icresc1{-3}{1.2}\hu{'b}\Tcresc1{-3}{1.2})"},
+      {"g04 D>+7 /\ng0 | g /\nc04 D>-1 /", R"(\Idecresc11{1.2})"},
+      {"g04 D>+7 /\ng0 | g /\nc04 D>-1 /", R"(\Tcresc1{-7}{1.2})"},
+      {"b24 D< b /", R"(\Icresc1{-6}0)"},  // never ended
+      {"c04 D< | c D< //\ng04 D> | g D> D< /", R"(\Tcresc2{-3}{.5}\Icresc1{-3}{1.9})"},
+  };
+  expect_excerpts(excerpts, {.music = "Ap\n"});
+}
+
+}  // namespace
+}  // namespace tov::test

@@ -31,6 +31,14 @@ class BeamNumbers {
     return number;
   }
 
+  /// For a beam of grace notes, which ends before any other can start.
+  int borrow() const {
+    if (!taken_[0]) return 0;
+    int number = count - 1;
+    while (number > 0 && taken_[number]) --number;
+    return number;
+  }
+
   void release(int number) { taken_.reset(number); }
 
   // A jump beam keeps its number while it waits for the voice that goes on with it.

@@ -37,6 +37,8 @@ class BeamWriter {
   /// For a note or rest within the range of a `bar::Beam`: adds it as one piece, unless `open` has dealt with it.
   void write_note(const Site& site);
 
+  const BeamNumbers& numbers() const { return numbers_; }
+
  private:
   struct VoiceState {
     BeamCourse course;

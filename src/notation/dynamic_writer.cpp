@@ -113,7 +113,7 @@ void write_text(tex::Line& line, const Dynamic& text, const Base& base, int musi
 
 }  // namespace
 
-DynamicWriter::DynamicWriter(tex::Line& line, bool postscript, int music_size, Reporter&)
+DynamicWriter::DynamicWriter(tex::Line& line, bool postscript, int music_size)
     : line_(line), postscript_(postscript), music_size_(music_size) {}
 
 void DynamicWriter::write(const Site& site) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 
-#include "common/reporter.h"
 #include "music/ensemble.h"
 #include "notation/site.h"
 #include "tex/line.h"
@@ -13,7 +12,7 @@ namespace tov::notation {
 
 class DynamicWriter {
  public:
-  DynamicWriter(tex::Line& line, bool postscript, int music_size, Reporter& reporter);
+  DynamicWriter(tex::Line& line, bool postscript, int music_size);
 
   void write(const Site& site);
 

@@ -71,11 +71,13 @@ BeamLine fit_beam(std::span<const GraceNote> notes) {
 
 }  // namespace
 
-GraceWriter::GraceWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& numbers, const bar::Metrics& metrics,
-                         bool postscript_slurs, Reporter& reporter)
+GraceWriter::GraceWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& slur_numbers,
+                         const BeamNumbers& beam_numbers, const bar::Metrics& metrics, bool postscript_slurs,
+                         Reporter& reporter)
     : line_(line),
       speller_(speller),
-      numbers_(numbers),
+      slur_numbers_(slur_numbers),
+      beam_numbers_(beam_numbers),
       metrics_(metrics),
       postscript_slurs_(postscript_slurs),
       reporter_(reporter) {}
@@ -143,11 +145,12 @@ void GraceWriter::write_single(const GraceGroup& group, const Site& site) {
 
 std::vector<float> GraceWriter::write_beamed(const GraceGroup& group, const Site& site) {
   const BeamLine beam = fit_beam(group.notes);
-  line_.add("\\i", std::string(std::max(group.beams, 1), 'b'), side_letter(group.stem), '0', spell(beam.level, site),
+  const tex::Argument number = tex::arg(beam_numbers_.borrow());
+  line_.add("\\i", std::string(std::max(group.beams, 1), 'b'), side_letter(group.stem), number, spell(beam.level, site),
             tex::arg(beam.slope));
   start_slur_to_note(group, site);
   const std::string first_accidental = accidental(group.notes.front(), site);
-  line_.add(first_accidental, "\\zqb0", spell(group.notes.front().level, site));
+  line_.add(first_accidental, "\\zqb", number, spell(group.notes.front().level, site));
 
   const float notehead = metrics_.notehead_points * site.voice.voice->size;
   std::vector<float> steps;
@@ -155,11 +158,11 @@ std::vector<float> GraceWriter::write_beamed(const GraceGroup& group, const Site
     steps.push_back(note_noteheads * notehead + (has_accidental(note) ? accidental_noteheads * notehead : 0));
     line_.add("\\off{", tex::fixed(steps.back(), 1, 3), "pt}");
     if (&note == &group.notes.back()) {
-      line_.add("\\tb", side_letter(group.stem), '0');
+      line_.add("\\tb", side_letter(group.stem), number);
       end_slur_to_group(group, site);
     }
     if (has_accidental(note)) line_.add(accidental(note, site));
-    line_.add("\\zqb0", spell(note.level, site));
+    line_.add("\\zqb", number, spell(note.level, site));
   }
   return steps;
 }
@@ -170,7 +173,7 @@ std::string GraceWriter::accidental(const GraceNote& note, const Site& site) {
 }
 
 int GraceWriter::free_slur_number() const {
-  if (const std::optional<int> number = numbers_.lowest_free()) return *number;
+  if (const std::optional<int> number = slur_numbers_.lowest_free()) return *number;
   reporter_.both();
   reporter_.fail("You defined the twentyfifth slur, one too many!");
 }
@@ -198,7 +201,7 @@ void GraceWriter::start_slur_to_group(const Site& site) {
   const GraceGroup* group = site.note().graces_after();
   if (group == nullptr || !group->slurred) return;
   const int number = free_slur_number();
-  numbers_.take(number);
+  slur_numbers_.take(number);
   awaited_[group] = number;
   const Stem side = opposite(site.stem());
   const int level = site.note().rest ? level_beside_rest(site, side) : site.note().level;
@@ -208,7 +211,7 @@ void GraceWriter::start_slur_to_group(const Site& site) {
 void GraceWriter::end_slur_to_group(const GraceGroup& group, const Site& site) {
   const auto slur = awaited_.extract(&group);
   if (slur.empty()) return;
-  numbers_.release(slur.mapped());
+  slur_numbers_.release(slur.mapped());
   line_.add("\\tslur");
   line_.add(tex::arg(slur.mapped()), spell(group.notes.back().level, site));
 }

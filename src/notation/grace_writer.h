@@ -7,6 +7,7 @@
 
 #include "bar/metrics.h"
 #include "common/reporter.h"
+#include "notation/beam_numbers.h"
 #include "notation/site.h"
 #include "notation/slur_numbers.h"
 #include "tex/line.h"
@@ -17,8 +18,8 @@ namespace tov::notation {
 class GraceWriter {
  public:
   /// `metrics` is kept up to date by its owner.
-  GraceWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& numbers, const bar::Metrics& metrics,
-              bool postscript_slurs, Reporter& reporter);
+  GraceWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& slur_numbers, const BeamNumbers& beam_numbers,
+              const bar::Metrics& metrics, bool postscript_slurs, Reporter& reporter);
 
   /// The note's own group, starting so many points before it, with the whole of its slur.
   void write_before(const Site& site, float points);
@@ -46,7 +47,8 @@ class GraceWriter {
 
   tex::Line& line_;
   tex::Speller& speller_;
-  SlurNumbers& numbers_;
+  SlurNumbers& slur_numbers_;
+  const BeamNumbers& beam_numbers_;
   const bar::Metrics& metrics_;
   bool postscript_slurs_;
   Reporter& reporter_;

@@ -28,8 +28,8 @@ SymbolWriter::SymbolWriter(tex::Line& line, const scan::Survey& survey, const ba
       beams_(line, speller_, notes_, drops, metrics, survey.tuplet_macros, reporter),
       heads_(line, speller_, metrics, reporter),
       slurs_(line, speller_, slur_numbers_, survey.postscript_slurs, reporter),
-      graces_(line, speller_, slur_numbers_, metrics, survey.postscript_slurs, reporter),
-      dynamics_(line, survey.postscript_slurs, survey.setup.music_size, reporter) {}
+      graces_(line, speller_, slur_numbers_, beams_.numbers(), metrics, survey.postscript_slurs, reporter),
+      dynamics_(line, survey.postscript_slurs, survey.setup.music_size) {}
 
 void SymbolWriter::start_bar(const music::Block& block, const bar::Bar& bar) {
   bar_ = &bar;

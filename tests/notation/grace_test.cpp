@@ -73,6 +73,13 @@ TEST(Graces, LeaveFarApartNotesInTheirOctaves) {
   }
 }
 
+TEST(Graces, TakeAnotherBeamNumberWhileTheTopOfTwentyFourVoicesHasIt) {
+  Piece piece = {.clefs = std::string(24, 't')};
+  for (int staff = 1; staff < 24; ++staff) piece.music += "r0 /\n";
+  piece.music += "c84 G2d e c c4 c2 /";
+  EXPECT_THAT(typeset(piece), HasSubstr(R"(\tbu{23}\zqb{23}e)"));
+}
+
 TEST(Graces, OneNoteStandsAtMost99PointsAway) {
   const Outcome outcome = run_text(Piece{"GX16d4 c04 /"}.text());
   EXPECT_EQ(outcome.status, 1);

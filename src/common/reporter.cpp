@@ -9,7 +9,7 @@ void Reporter::message(std::string_view text) {
   log(text);
 }
 
-void Reporter::remark(std::string_view text) { host_.print(concat(' ', text, '\n')); }
+void Reporter::remark(std::string_view text) { console(concat(' ', text)); }
 
 void Reporter::fail(std::string_view text) {
   message(text);
@@ -21,7 +21,10 @@ void Reporter::fail_on_console(std::string_view text) {
   throw Fatal{};
 }
 
-void Reporter::console(std::string_view text) { host_.print(concat(text, '\n')); }
+void Reporter::console(std::string_view text) {
+  host_.print(concat(text, '\n'));
+  ++console_lines_;
+}
 
 void Reporter::log(std::string_view text) { append(log_, text, '\n'); }
 

@@ -33,11 +33,13 @@ class Reporter {
   void continue_line(std::string_view text);
 
   const std::string& log_text() const { return log_; }
+  int console_lines() const { return console_lines_; }
   Host& host() const { return host_; }
 
  private:
   Host& host_;
   std::string log_;
+  int console_lines_ = 0;
 };
 
 }  // namespace tov

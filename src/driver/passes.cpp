@@ -1,42 +1,38 @@
 #include "driver/passes.h"
 
-#include <optional>
+#include <utility>
 
 #include "common/files.h"
 #include "common/text.h"
 #include "input/error_report.h"
-#include "layout/layout.h"
-#include "midi/recorder.h"
 #include "scan/scan.h"
-#include "score/score.h"
 
 namespace tov::driver {
 
-void run_passes(const Job& job, input::LineStore& store, Reporter& reporter) {
-  reporter.console();
-  reporter.both(" Starting first TOV pass");
-  input::write_error_line(reporter, 0);
-  const scan::Survey survey = scan::scan(store, reporter, {.optimising = job.optimise});
-  const layout::Layout layout = layout::plan(survey, reporter);
-  reporter.both("\n Done with first pass\n");
-  reporter.log(concat(" nlbuf: ", store.lines_read()));
-  store.drop_stray_last_line(reporter);
+Plan Passes::first(bool optimising) {
+  input::write_error_line(reporter_, 0);
+  scan::Survey survey = scan::scan(store_, reporter_, {.optimising = optimising});
+  layout::Layout layout = layout::plan(survey, reporter_);
+  return {std::move(survey), std::move(layout)};
+}
 
-  reporter.console();
-  reporter.message("Starting second TOV pass");
-  reporter.console();
-  const std::string path = input::output_folder(survey.setup, reporter) + job.name + ".tex";
-  std::optional<midi::Recorder> recorder;
-  if (survey.midi) recorder.emplace(survey.setup, *survey.midi, survey.two_voice_staves, store, reporter);
-  const score::Score score =
-      score::write_score(job.name, store, survey, layout, recorder ? &*recorder : nullptr, reporter);
-  score::warn_of_ignored_ending(score, reporter);
-  replace_file(reporter, path, score.document.text());
-  reporter.both();
-  reporter.message("Writing " + path);
-  reporter.remark("Done with second TOV pass.");
-  reporter.log(" Done with second TOV pass.  Now run TeX");
-  if (recorder) recorder->write_files(job.name, version);
+Plan Passes::first_again(std::span<const int> bars_per_system) {
+  scan::Survey survey = scan::scan(store_, reporter_, {.optimising = true, .repeated = true});
+  layout::Layout layout = layout::plan(survey, reporter_, bars_per_system);
+  return {std::move(survey), std::move(layout)};
+}
+
+score::Score Passes::second(const Plan& plan, midi::Recorder* recorder) {
+  input::announce_output_folder(plan.survey.setup, reporter_);
+  return score::write_score(job_, store_, plan.survey, plan.layout, recorder, reporter_);
+}
+
+void Passes::log_line_count() { reporter_.log(concat(" nlbuf: ", store_.lines_read())); }
+
+std::string Passes::write_tex(const Plan& plan, const score::Score& score) {
+  std::string path = concat(plan.survey.setup.output_folder(), job_, ".tex");
+  replace_file(reporter_, path, score.document.text());
+  return path;
 }
 
 }  // namespace tov::driver

@@ -1,17 +1,43 @@
-// The two passes in their order, with what the user is told between them.
+// The two passes over one job's input, as the plain run and the optimiser both use them.
 #pragma once
 
-#include <string_view>
+#include <span>
+#include <string>
 
 #include "common/reporter.h"
-#include "driver/command_line.h"
 #include "input/line_store.h"
+#include "layout/layout.h"
+#include "midi/recorder.h"
+#include "scan/survey.h"
+#include "score/score.h"
 
 namespace tov::driver {
 
-inline constexpr std::string_view version = "4.12 ";
-inline constexpr std::string_view release_date = "09 Mar 08";
+/// What the first pass hands to the second.
+struct Plan {
+  scan::Survey survey;
+  layout::Layout layout;
+};
 
-void run_passes(const Job& job, input::LineStore& store, Reporter& reporter);
+class Passes {
+ public:
+  Passes(const std::string& job, input::LineStore& store, Reporter& reporter)
+      : job_(job), store_(store), reporter_(reporter) {}
+
+  /// The first run of the first pass, which chooses the bars of each system.
+  Plan first(bool optimising);
+  /// The optimiser's later runs.
+  Plan first_again(std::span<const int> bars_per_system);
+  score::Score second(const Plan& plan, midi::Recorder* recorder = nullptr);
+
+  void log_line_count();
+  /// Returns the file's path.
+  std::string write_tex(const Plan& plan, const score::Score& score);
+
+ private:
+  const std::string& job_;
+  input::LineStore& store_;
+  Reporter& reporter_;
+};
 
 }  // namespace tov::driver

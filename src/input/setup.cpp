@@ -152,14 +152,19 @@ class SetupReader {
 
 Setup read_setup(const LineStore& store, Reporter& reporter) { return SetupReader(store, reporter).read(); }
 
-std::string output_folder(const Setup& setup, Reporter& reporter) {
+std::string Setup::output_folder() const {
+  std::string folder = output_path;
+  std::ranges::replace(folder, '\\', '/');
+  return folder;
+}
+
+void announce_output_folder(const Setup& setup, Reporter& reporter) {
   std::string path = setup.output_path;
   for (char& c : path) {
     if (c != '\\') continue;
     c = '/';
     reporter.remark("Changed pathname to " + path);
   }
-  return path;
 }
 
 }  // namespace tov::input

@@ -29,6 +29,7 @@ struct Setup {
 
   /// In 64ths; 0 without a pickup.
   int pickup_length() const { return nearest(pickup_beats * static_cast<float>(meter.beat_length)); }
+  std::string output_folder() const;
   music::Clef clef_of(int staff) const { return *music::clef_named(clef_names[staff]); }
 };
 
@@ -36,7 +37,7 @@ constexpr bool is_music_size(int size) { return size == 16 || size == 20 || size
 
 Setup read_setup(const LineStore& store, Reporter& reporter);
 
-/// The output path with each backslash turned into a slash, which is announced on the console.
-std::string output_folder(const Setup& setup, Reporter& reporter);
+/// Tells the user of each backslash in the output path that is turned into a slash.
+void announce_output_folder(const Setup& setup, Reporter& reporter);
 
 }  // namespace tov::input

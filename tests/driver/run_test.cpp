@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "support/piece.h"
+
+namespace tov::test {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+MemoryHost host_with(const std::string& path, const std::string& music = "c04 /") {
+  MemoryHost host;
+  host.files[path] = Piece{.music = music}.text();
+  return host;
+}
+
+TEST(Run, TellsItsProgressOnTheConsoleAndInTheLog) {
+  const Outcome outcome = run_soundly({.music = "c44 | c0 | rm8 | c0 /\n  /", .pickup = "1"});
+  const std::string bars = "\n  Bar 0  Bar 1\n Multibar rest, bars   2-   9\n  Bar 10\n";
+  const std::string removal = " Removing last line of \"<blank><blank>/\"\n";
+  EXPECT_EQ(outcome.console,
+            " This is TOV, Version 4.12 , 09 Mar 08\n Opening piece.tov\n\n Starting first TOV pass\n" + bars +
+                " Done with first pass\n\n" + removal + "\n Starting second TOV pass\n\n" + bars +
+                " Writing ./piece.tex\n Done with second TOV pass.\n");
+  EXPECT_EQ(outcome.log, "This is TOV, Version 4.12 , 09 Mar 08\nOpening piece.tov\n Starting first TOV pass\n" + bars +
+                             " Done with first pass\n\n nlbuf: 7\n" + removal + "Starting second TOV pass\n" + bars +
+                             "Writing ./piece.tex\n Done with second TOV pass.  Now run TeX\n");
+  EXPECT_EQ(outcome.host.files.at("tovaerr.dat"), "     0\n");
+}
+
+TEST(Run, WrapsTheBarNumbersAtColumn79) {
+  EXPECT_THAT(run_soundly({.music = "c04 c c c c c c c c c c c /"}).console,
+              HasSubstr("  Bar 9  Bar 10  Bar 11\n  Bar 12\n"));
+}
+
+TEST(Run, FindsTheJobHoweverItIsNamed) {
+  const std::vector<std::string> command_lines[] = {{"piece.tov"}, {"piece.TOV"}, {"piece", "extra", "more"}, {}};
+  for (const std::vector<std::string>& arguments : command_lines) {
+    MemoryHost host = host_with("piece.TOV");
+    host.typed_lines = {"piece "};
+    const Outcome outcome = run_program(arguments, host);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.log, HasSubstr("Opening piece.TOV\n"));
+  }
+}
+
+TEST(Run, RefusesABadCommandLineBeforeThereIsALog) {
+  const std::pair<std::vector<std::string>, std::string> refusals[] = {
+      {{},
+       " You could have entered a jobname on the command line,\n       but you may enter one now:\n"
+       " No was jobname entered. Try again.\n"},
+      {{std::string(45, 'x')}, " Jobname is too long. Try again.\n"},
+      {{"-o", ""}, " No was jobname entered. Try again.\n"},
+      {{"-x", "piece"}, " Illegal option on command line\n"},
+      {{"other"}, " Cannot find file other.tov\n"},
+  };
+  for (const auto& [arguments, console] : refusals) {
+    const Outcome outcome = run_program(arguments, host_with("piece.tov"));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.console, console);
+    EXPECT_EQ(outcome.host.files.size(), 1);
+  }
+}
+
+TEST(Run, RefusesMoreInputThanTheStoreHolds) {
+  const std::string piece = Piece{.music = "c04 /"}.text();  // six lines
+  EXPECT_EQ(run_text(piece + std::string(9593, '\n')).status, 0);
+  EXPECT_THAT(run_text(piece + std::string(9594, '\n')).log, EndsWith("Too many lines in input file\n"));
+
+  std::string wide;
+  for (int line = 0; line < 1024; ++line) wide += std::string(200, 'x') + '\n';
+  EXPECT_THAT(run_text(wide).console, Not(HasSubstr("Too many")));
+  const Outcome outcome = run_text(wide + 'x');
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.console, EndsWith(" Too many characters in file, stopping\n"));
+}
+
+TEST(Run, AFailedWriteIsReportedAndLeavesEarlierOutputAlone) {
+  for (const std::string path : {"./piece.tex", "piece.mid", "piece.dbm", "piece.tvl", "tovaerr.dat"}) {
+    MemoryHost host = host_with("piece.tov", "Id c04 /");
+    host.files[path] = "earlier";
+    host.full_disk = {path};
+    const Outcome outcome = run_program({"piece"}, host);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.console, EndsWith(" Cannot write file " + path + '\n'));
+    EXPECT_FALSE(outcome.host.files.contains(path + ".part"));
+    if (path != "piece.tvl" && path != "tovaerr.dat") {
+      EXPECT_EQ(outcome.host.files.at(path), "earlier");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tov::test

@@ -1,0 +1,72 @@
+#include "tex/document.h"
+
+#include <gtest/gtest.h>
+
+#include "tex/line.h"
+#include "tex/numbers.h"
+#include "tex/speller.h"
+
+namespace tov::tex {
+namespace {
+
+TEST(TexNumbers, TakeTheFormsThatMacrosExpect) {
+  EXPECT_EQ(concat(arg(0), arg(9), arg(10), arg(-3)), "09{10}{-3}");
+  const std::pair<Fixed, std::string> cases[] = {
+      {fixed(0.5F, 1, 2), ".5"},      {fixed(0.5F, 1, 3), "0.5"},   {fixed(0.5F, 1, 4), " 0.5"},
+      {fixed(-0.5F, 1, 3), "-.5"},    {fixed(-0.5F, 1, 4), "-0.5"}, {fixed(-0.04F, 1, 3), "-.0"},
+      {fixed(123.4F, 1, 4), "123.4"}, {fixed(0.25F, 1, 3), "0.2"},  {tenths(0), ".0"},
+      {tenths(0.949F), ".9"},         {tenths(0.96F), "1.0"},       {tenths(9.96F), "10.0"},
+      {tenths(-0.3F), "-.3"},         {tenths(-12), "-12.0"},
+  };
+  for (const auto& [number, text] : cases) EXPECT_EQ(concat(number), text);
+}
+
+std::string spelled(std::initializer_list<int> levels, int middle_line) {
+  Speller speller;
+  std::string text;
+  for (const int level : levels) append(text, speller.spell(level, middle_line));
+  return text;
+}
+
+TEST(Speller, MarksOnlyChangesOfOctave) {
+  EXPECT_EQ(spelled({29, 36, 37, 22, 26, 27}, 35), "c{'c}d{``c}g{'a}");
+  EXPECT_EQ(spelled({15, 16, 23}, 23), "CD{'D}");
+  EXPECT_EQ(spelled({-1, -2, 55}, 35), "{````a}{`g}{'''''''''a}");
+}
+
+TEST(Line, WrapsBeforeThePieceThatWouldPassColumn72) {
+  Document document;
+  Line line(document);
+  const std::string a(30, 'a');
+  const std::string b(42, 'b');
+  const std::string c(100, 'c');
+  line.add(a);
+  line.add(b);
+  line.add('x', 'y');
+  document.line("direct  ");
+  line.add(c);
+  line.end();
+  EXPECT_EQ(document.text(), a + b + "%\ndirect\nxy%\n" + c + "%\n");
+}
+
+TEST(Line, CountsASlotAtItsUsualWidthWhateverFillsIt) {
+  Document document;
+  Line line(document);
+  const std::string a(54, 'a');
+  line.add(a);
+  const SpaceSlot first = line.add_space();
+  const SpaceSlot second = line.add_space();
+  const LevelSlot level = line.add_level("\\Icresc1", "0");
+  const SpaceSlot third = line.add_space();
+  const HardSpaceSlot hard = document.hard_space_line();
+  line.end();
+  document.fill(first, 0.5F);
+  document.fill(second, -1.5F);
+  document.fill(third, 12.5F);
+  document.fill(level, -3);
+  document.fill(hard, 2.5F);
+  EXPECT_EQ(document.text(), a + "\\ast{.50}\\ast{ -1.5}%\n\\hardspace{ 2.5pt}%\n\\Icresc1{-3}0\\ast{12.50}%\n");
+}
+
+}  // namespace
+}  // namespace tov::tex

@@ -4,8 +4,9 @@ JOB ?= examples/tune.tov
 CORES ?= $(shell getconf _NPROCESSORS_ONLN)
 BUILD ?= build
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 1200
 
-.PHONY: all configure run test format clean
+.PHONY: all configure run test bench fuzz tidy format clean
 
 all: configure
 	cmake --build $(BUILD) --parallel $(CORES) --target tov
@@ -23,6 +24,22 @@ run: all
 test: configure
 	cmake --build $(BUILD) --parallel $(CORES)
 	ctest --test-dir $(BUILD) --parallel $(CORES) --output-on-failure --no-tests=error
+
+bench: configure
+	cmake --build $(BUILD) --parallel $(CORES) --target tov_bench
+	$(BUILD)/bench/tov_bench
+
+# Needs Clang with its runtime libraries (on Debian, clang and libclang-rt-dev). A faulty input is left in build/fuzz.
+fuzz:
+	cmake -S . -B $(BUILD)/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+		-DTOV_FUZZ=ON -DTOV_SANITIZE=ON -DTOV_TESTS=OFF
+	cmake --build $(BUILD)/fuzz --parallel $(CORES) --target tov_fuzz
+	mkdir -p $(BUILD)/fuzz/corpus
+	cd $(BUILD)/fuzz && fuzz/tov_fuzz -fork=$(CORES) -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 \
+		-ignore_timeouts=0 -ignore_ooms=0 -dict="$(CURDIR)/fuzz/symbols.dict" corpus "$(CURDIR)/examples"
+
+tidy: configure
+	git ls-files 'src/*.cpp' | xargs -P $(CORES) -n 1 clang-tidy -p $(BUILD) --quiet --extra-arg=-Wno-unknown-warning-option
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -30,6 +30,7 @@ score::Score Passes::second(const Plan& plan, midi::Recorder* recorder) {
 void Passes::log_line_count() { reporter_.log(concat(" nlbuf: ", store_.lines_read())); }
 
 std::string Passes::write_tex(const Plan& plan, const score::Score& score) {
+  score::warn_of_ignored_ending(score, reporter_);
   std::string path = concat(plan.survey.setup.output_folder(), job_, ".tex");
   replace_file(reporter_, path, score.document.text());
   return path;

@@ -1,0 +1,61 @@
+// The examples, and the complete pieces that the documents show, must work as they stand.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "support/midi_reader.h"
+#include "support/piece.h"
+#include "support/tex_reader.h"
+
+namespace tov::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+const std::filesystem::path root = TOV_SOURCE_DIR;
+
+std::string contents_of(const std::filesystem::path& path) {
+  std::ostringstream text;
+  text << std::ifstream(path).rdbuf();
+  return text.str();
+}
+
+void expect_sound(const std::string& input) {
+  SCOPED_TRACE(input);
+  const Outcome outcome = run_text(input);
+  ASSERT_EQ(outcome.status, 0) << outcome.console;
+  EXPECT_THAT(outcome.console, Not(testing::AnyOf(HasSubstr("WARNING"), HasSubstr("ERROR"))));
+  EXPECT_THAT(read_tex(outcome.tex).faults, IsEmpty());
+  if (!outcome.midi.empty()) {
+    EXPECT_THAT(read_midi(outcome.midi).faults, IsEmpty());
+  }
+}
+
+TEST(Documents, EveryExampleRuns) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(root / "examples")) {
+    if (entry.path().extension() != ".tov") continue;
+    expect_sound(contents_of(entry.path()));
+    ++count;
+  }
+  EXPECT_GT(count, 0);
+}
+
+TEST(Documents, EveryCompletePieceInThemRuns) {
+  const std::string fence = "```tov\n";
+  for (const char* name : {"README.md", "docs/language.md"}) {
+    const std::string text = contents_of(root / name);
+    ASSERT_THAT(text, HasSubstr(fence));
+    for (std::size_t start = text.find(fence); start != std::string::npos; start = text.find(fence, start)) {
+      start += fence.size();
+      expect_sound(text.substr(start, text.find("```", start) - start));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tov::test

@@ -1,0 +1,70 @@
+#include "parse/figures.h"
+
+#include <utility>
+
+#include "common/text.h"
+#include "parse/reading.h"
+
+namespace tov::parse {
+namespace {
+
+constexpr int max_text_length = 10;
+
+}  // namespace
+
+void Figures::read() {
+  claim_line();
+  music::Note& note = voice_.last();
+  music::Figure figure;
+  figure.time = voice_.time() - note.duration;
+  if (cursor_.current() == 'x') {
+    figure.time += read_delay();
+    cursor_.take();
+  } else {
+    note.figured = true;
+  }
+  figure.text = cursor_.current();
+  for (char c = cursor_.take(); !is_one_of(c, " +v"); c = cursor_.take()) {
+    if (count_of(figure.text) < max_text_length) figure.text += c;
+  }
+  read_moves(figure);
+  voice_.voice().figures.push_back(std::move(figure));
+}
+
+std::optional<int> Figures::line_of(int voice_number) const {
+  if (voice_number == 0) return 0;
+  return voice_number == second_voice_number_ ? std::optional(1) : std::nullopt;
+}
+
+void Figures::claim_line() {
+  const int number = voice_.voice().number;
+  if (line_of(number)) return;
+  if (second_voice_number_) {
+    cursor_.reporter().console();
+    cursor_.reporter().fail_on_console("Figures not allowed in >1 voice above first");
+  }
+  second_voice_number_ = number;
+}
+
+/// So many notes of such a value after the start of the note.
+int Figures::read_delay() {
+  constexpr std::string_view message = R"(Expected two digits after "x" in floating figure!)";
+  const int count = digit_value(cursor_.expect(input::digits, message));
+  return count * music::note_value(digit_value(cursor_.expect(input::digits, message)), cursor_.reporter());
+}
+
+void Figures::read_moves(music::Figure& figure) {
+  for (char c = cursor_.current(); c != ' '; c = cursor_.take()) {
+    if (c == '+') {
+      figure.raise_levels = nearest(read_number(cursor_));
+    } else if (c == 'v') {
+      const int sign = cursor_.take_if('-') ? -1 : 1;
+      figure.drop_change =
+          sign * digit_value(cursor_.expect(input::digits, R"(Expected a digit after "v" in figure!)"));
+    } else {
+      cursor_.fail("Illegal character in figure!");
+    }
+  }
+}
+
+}  // namespace tov::parse

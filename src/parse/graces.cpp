@@ -1,0 +1,65 @@
+#include "parse/graces.h"
+
+#include <utility>
+
+#include "common/text.h"
+#include "parse/reading.h"
+
+namespace tov::parse {
+namespace {
+
+using music::GraceGroup;
+using Placement = music::GraceGroup::Placement;
+
+/// Stops on the first note's letter, and returns the number of notes.
+int read_options(input::Cursor& cursor, GraceGroup& group) {
+  int count = 1;
+  for (char c = cursor.take(); !music::is_note_letter(c); c = cursor.take()) {
+    switch (c) {
+      case 'A': group.placement = Placement::close_after; break;
+      case 'W': group.placement = Placement::far_after; break;
+      case 'm': group.beams = digit_value(cursor.take()); break;
+      case 'u': break;
+      case 'l': group.stem = music::Stem::down; break;
+      case 'x': group.slashed = true; break;
+      case 's': group.slurred = true; break;
+      case 'X': group.extra_noteheads = read_number(cursor); break;
+      default: count = cursor.number_only().rounded();
+    }
+  }
+  return count;
+}
+
+music::GraceNote read_note(input::Cursor& cursor, VoiceBuilder& voice) {
+  TypedPitch pitch{cursor.current()};
+  music::Alteration alteration = music::Alteration::none;
+  for (char c = cursor.take(); c != ' '; c = cursor.take()) {
+    if (is_sign(c)) {
+      pitch.octaves_moved += sign_value(c);
+    } else if (is_accidental_letter(c)) {
+      alteration = altered(alteration, cursor);
+    } else {
+      pitch.octave = digit_value(c);
+    }
+  }
+  return {voice.resolve(pitch.digit_overruling()), alteration};
+}
+
+}  // namespace
+
+void read_grace_group(input::Cursor& cursor, VoiceBuilder& voice) {
+  GraceGroup group;
+  const int count = read_options(cursor, group);
+  const bool before = group.placement == Placement::before;
+  music::Note& main = before ? voice.next() : voice.last();
+  if ((before ? main.graces_before() : main.graces_after()) != nullptr) {
+    cursor.fail("Only one grace group allowed on each side of a note!");
+  }
+  if (before) voice.expect_graces_before_next();
+  do {
+    group.notes.push_back(read_note(cursor, voice));
+  } while (count_of(group.notes) < count && cursor.take_non_blank());
+  main.graces.push_back(std::move(group));
+}
+
+}  // namespace tov::parse

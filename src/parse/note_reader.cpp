@@ -1,0 +1,111 @@
+#include "parse/note_reader.h"
+
+#include "parse/reading.h"
+
+namespace tov::parse {
+
+using music::Note;
+using music::Pair;
+
+void NoteReader::read_rest_of_pair() {
+  const Pair pair = cursor_.current() == '.' ? Pair::dotted : Pair::halved;
+  Note& first = voice_.last();
+  const int added = music::first_of_pair(pair, first.duration) - first.duration;
+  if (added > 0) {
+    if (first.member) cursor_.fail("An xtuplet cannot be the first note of a dotted pair!");
+    first.duration += added;
+    first.length = static_cast<float>(first.duration);
+    voice_.advance(added);
+    beams_.lengthen_note(voice_.time() - added);
+  }
+  const std::optional<char> letter = cursor_.take_non_blank();
+  if (!letter || !starts_note(*letter)) cursor_.fail(R"(Expected note name or "r" here!)");
+  read_notes(music::second_of_pair(pair, first.duration));
+}
+
+/// The second note of a pair has its duration from the first, and may itself start a pair.
+void NoteReader::read_notes(std::optional<int> second_duration) {
+  while (const std::optional<Pair> pair = read_note(second_duration)) {
+    second_duration = music::second_of_pair(*pair, voice_.last().duration);
+    cursor_.expect("abcdefgr", R"(Expected note name or "r" here!)");
+  }
+}
+
+/// Returns the kind of pair that the note starts.
+std::optional<Pair> NoteReader::read_note(std::optional<int> second_duration) {
+  Symbol symbol{.pitch = {cursor_.current()}, .digits = second_duration ? 1 : 0};
+  const bool whole_bar = !second_duration && repeats_whole_bar_rest();
+  Note& note = add_note();
+  if (whole_bar) note.rest->whole_bar = true;
+  if (stem_change_sticks_) note.stem_change_halves = stem_change_halves_;
+  beams_.start_note(note);
+  read_suffixes(note, symbol);
+  settle_level(note, symbol.pitch);
+
+  if (symbol.ending == Ending::dotted_pair || symbol.ending == Ending::halved_pair) {
+    const Pair pair = symbol.ending == Ending::dotted_pair ? Pair::dotted : Pair::halved;
+    const int value = music::note_value(value_digit_, cursor_.reporter());
+    end_note(music::first_of_pair(pair, music::with_dots(value, std::min(symbol.dots, 1))));
+    return pair;
+  }
+  const int duration = second_duration ? *second_duration : written_duration(note, symbol);
+  if (symbol.ending == Ending::tuplet) {
+    read_tuplet(symbol, duration);
+  } else {
+    end_note(duration);
+  }
+  return std::nullopt;
+}
+
+/// With the cursor on the note's letter.
+Note& NoteReader::add_note() {
+  Note& note = voice_.add_note();
+  if (cursor_.current() == 'r') note.rest.emplace();
+  attachments_.ornaments().repeat_on(note);
+  attachments_.slurs().start_note();
+  return note;
+}
+
+/// A bare "r" after a rest that fills its bar fills the next. It is drawn by its value where that is the whole bar.
+bool NoteReader::repeats_whole_bar_rest() {
+  if (cursor_.current() != 'r' || cursor_.peek() != ' ' || voice_.count() == 0) return false;
+  const Note& before = voice_.last();
+  const int bar_length = voice_.bar_length();
+  if (!before.rest || before.member || before.duration != bar_length) return false;
+  return before.rest->whole_bar || !is_power_of_two(bar_length) ||
+         value_digit_ != music::digit_after_whole_bar(bar_length);
+}
+
+void NoteReader::settle_level(Note& note, const TypedPitch& pitch) {
+  if (note.rest) {
+    if (note.accidental.present() || note.tremolo_strokes > 0) {
+      cursor_.fail("A rest cannot have an accidental or a tremolo!", -1);
+    }
+    return;
+  }
+  note.level = voice_.resolve(pitch);
+  attachments_.slurs().give_level(note.level);
+}
+
+int NoteReader::written_duration(Note& note, const Symbol& symbol) {
+  if (note.rest && note.rest->whole_bar) {
+    value_digit_ = music::digit_after_whole_bar(voice_.bar_length());
+    return voice_.bar_length();
+  }
+  if (symbol.ending == Ending::multibar_rest) return voice_.bar_length();
+  note.double_dotted = symbol.dots > 1;
+  return music::with_dots(music::note_value(value_digit_, cursor_.reporter()), symbol.dots);
+}
+
+/// Gives the last note its duration, or that of its x-tuplet.
+void NoteReader::end_note(int duration) {
+  Note& note = voice_.last();
+  note.duration = duration;
+  if (!note.member) note.length = static_cast<float>(duration);
+  if (note.rest && duration != voice_.bar_length()) note.rest->whole_bar = false;
+  attachments_.spaces().end_note();
+  voice_.advance(duration);
+  beams_.end_note();
+}
+
+}  // namespace tov::parse

@@ -1,0 +1,81 @@
+#include "parse/signatures.h"
+
+#include <utility>
+#include <vector>
+
+#include "input/commands.h"
+#include "parse/reading.h"
+
+namespace tov::parse {
+namespace {
+
+music::Note* note_starting_at(int time, music::Voice& voice) {
+  int group_start = 0;
+  float within_tuplet = 0;
+  for (music::Note& note : voice.notes) {
+    if (about_equal(within_tuplet, static_cast<float>(time - group_start))) return &note;
+    group_start += note.duration;
+    within_tuplet = note.duration == 0 ? within_tuplet + note.length : 0;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Signatures::read_meter() {
+  block_.meter = input::read_meter(cursor_);
+  block_.changes_meter = true;
+  grid_.change_meter(block_.meter);
+  if (recorder_ != nullptr) recorder_->change_meter(block_.meter);
+}
+
+void Signatures::read_key() {
+  while (cursor_.take() == 'n') block_.style.omit_naturals = true;
+  if (cursor_.current() == 'i') return read_instrument_keys();
+  const bool downwards = cursor_.current() == '-';
+  const int steps = nearest(read_signed(cursor_));
+  const int key = whole_part(read_if_signed(cursor_).value_or(0));
+  if (steps != 0 || downwards) {
+    transpose(steps, key);
+  } else {
+    change_key(key + key_shift_);
+  }
+  cursor_.take();
+}
+
+/// Those of the first block are printed in the preamble.
+void Signatures::read_instrument_keys() {
+  std::vector<music::InstrumentKey> keys = input::read_instrument_keys(cursor_, survey_.setup.ensemble.instruments());
+  staves_.transpose(keys);
+  if (!grid_.in_first_block()) block_.instrument_keys = std::move(keys);
+}
+
+void Signatures::transpose(int steps, int key) {
+  staves_.transpose_all(steps);
+  key_shift_ = survey_.opening_key - survey_.setup.key;
+  if (recorder_ != nullptr) recorder_->transpose_to(key);
+}
+
+/// The change goes with a note of the bottom voice, whichever voice it is typed in.
+void Signatures::change_key(int key) {
+  if (voice_.is_bottom() || (voice_.at_bar_line() && voice_.bar() == count_of(block_.voices.front().bar_ends))) {
+    voice_.next().key_change = key;
+  } else if (music::Note* note = note_starting_at(voice_.time(), block_.voices.front())) {
+    note->key_change = key;
+  } else {
+    cursor_.fail("No note of voice 1 starts at this key change!");
+  }
+}
+
+void Signatures::end_block() {
+  float time = 0;
+  for (const music::Note& note : block_.voices.front().notes) {
+    if (note.key_change) {
+      block_.key = *note.key_change;
+      block_.key_change = {nearest(time), block_.key};
+    }
+    time += note.length;
+  }
+}
+
+}  // namespace tov::parse

@@ -1,0 +1,75 @@
+#include "parse/spaces.h"
+
+#include <utility>
+
+#include "common/text.h"
+#include "parse/reading.h"
+
+namespace tov::parse {
+namespace {
+
+void add(std::optional<float>& total, float points) { total = total.value_or(0) + points; }
+
+}  // namespace
+
+void Spaces::read() {
+  bool for_parts_only = false;
+  bool single = false;
+  bool group = false;
+  std::optional<float> points;
+  for (char c = cursor_.take(); c != ' '; c = cursor_.take()) {
+    for_parts_only |= c == 'P';
+    single |= c == 'S';
+    group |= c == ':';
+    if (is_sign(c) || is_digit_or_point(c)) points = read_points();
+  }
+  if (for_parts_only) return;
+
+  music::UserSpace& space = voice_.next().space;
+  if (!points) {
+    end_group();
+  } else if (group) {
+    start_group(*points);
+  } else if (single) {
+    add(space.shift_start, *points);
+    add(space.shift_end, *points);
+  } else {
+    add(space.before, *points);
+  }
+}
+
+float Spaces::read_points() {
+  const float value = is_sign(cursor_.current()) ? read_signed(cursor_) : cursor_.number_only().value;
+  return cursor_.take_if('p') ? value : value * notehead_points_;
+}
+
+/// A new duration may open a new notes group, and a shift does not reach from one into the next.
+void Spaces::end_note() {
+  const int last = voice_.count() - 1;
+  if (!group_ || last <= group_->first_note || voice_.note(last).duration == voice_.note(last - 1).duration) return;
+  add(voice_.note(last - 1).space.shift_end, group_->points);
+  add(voice_.note(last).space.shift_start, group_->points);
+}
+
+void Spaces::end_bar() {
+  if (voice_.count() == 0 || !voice_.next().space.before) return;
+  add(voice_.last().space.at_bar_end, *std::exchange(voice_.next().space.before, std::nullopt));
+}
+
+void Spaces::start_group(float points) {
+  end_group();
+  group_ = Group{points, voice_.count()};
+  add(voice_.next().space.shift_start, points);
+}
+
+void Spaces::end_group() {
+  if (!group_) return;
+  if (group_->first_note < voice_.count()) {
+    add(voice_.last().space.shift_end, group_->points);
+  } else {
+    voice_.next().space.shift_start = voice_.next().space.shift_end;  // a group of no notes leaves only single shifts
+  }
+  group_.reset();
+}
+
+}  // namespace tov::parse

@@ -1,0 +1,70 @@
+#include "parse/voice_builder.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tov::parse {
+
+void VoiceBuilder::start(music::Voice voice) {
+  voice_ = std::move(voice);
+  voice_.notes.reserve(usual_notes_ + 1);
+  voice_.notes.emplace_back();
+  time_ = 0;
+  bar_start_ = 0;
+  reference_ = saved_references_[voice_];
+  cursor_.set_bar(grid_.number_of(0));
+}
+
+music::Voice VoiceBuilder::finish() {
+  if (next().graces_before() != nullptr) reference_ = reference_before_graces_;
+  save_reference();
+  usual_notes_ = std::max(usual_notes_, count());
+  voice_.notes.pop_back();
+  return std::move(voice_);
+}
+
+music::Note& VoiceBuilder::last() {
+  if (count() == 0) cursor_.fail("This must come after a note in the same input block!");
+  return note(count() - 1);
+}
+
+music::Head& VoiceBuilder::last_head() {
+  music::Note& main = last();
+  return main.is_chord() ? main.chord_notes.back() : main;
+}
+
+music::Note& VoiceBuilder::add_note() {
+  if (count() == 0) saved_references_[voice_] = reference_;
+  if (next().clef_change) staves_.change_clef(voice_.staff, *next().clef_change);
+  next().spot = cursor_.spot();
+  voice_.notes.emplace_back();
+  return last();
+}
+
+int VoiceBuilder::resolve(const TypedPitch& pitch) {
+  const int steps = staves_.transposition(voice_.staff, next().clef_change);
+  const int level = music::level_of(pitch.letter, pitch.octave.value_or(0)) + steps;
+  reference_ = pitch.octave ? level : music::nearest_octave(level, reference_);
+  reference_ += pitch.octaves_moved * music::steps_per_octave;
+  if (reference_ < music::lowest_level || reference_ > music::highest_level) {
+    cursor_.fail("This pitch is out of range!", -1);
+  }
+  return reference_;
+}
+
+void VoiceBuilder::advance(int duration) {
+  time_ += duration;
+  if (time_ != bar_start_ + bar_length()) return;
+  bar_start_ = time_;
+  voice_.bar_ends.push_back(count());
+  cursor_.set_bar(grid_.number_of(bar()));
+}
+
+/// A second voice that is new in this block starts from where its first voice started.
+void VoiceBuilder::save_reference() {
+  const bool second_voice_goes_on = std::exchange(second_voice_goes_on_[voice_.staff], voice_.upper);
+  if (!voice_.upper && !second_voice_goes_on) saved_references_.of(voice_.staff, true) = saved_references_[voice_];
+  saved_references_[voice_] = reference_;
+}
+
+}  // namespace tov::parse

@@ -1,0 +1,129 @@
+#include "scan/bar_counter.h"
+
+#include "common/text.h"
+
+namespace tov::scan {
+namespace {
+
+constexpr int max_notes_in_voice = 200;
+constexpr int max_bars_in_block = 15;
+constexpr int max_notes_in_bar = 600;
+
+}  // namespace
+
+BarCounter::BarCounter(input::Cursor& cursor, Survey& survey)
+    : cursor_(cursor),
+      survey_(survey),
+      progress_(cursor.reporter()),
+      full_length_(survey.setup.meter.bar_length()),
+      pickup_length_(survey.setup.pickup_length()),
+      first_number_(pickup_length_ > 0 ? 0 : 1) {
+  show_bar_number();
+}
+
+void BarCounter::change_meter(int bar_length) {
+  full_length_ = bar_length;
+  bar().changes_meter = true;
+  if (!in_first_block()) return;
+  pickup_length_ = 0;
+  first_number_ = 1;
+  show_bar_number();
+}
+
+void BarCounter::start_note() {
+  if (++voice_notes_ > max_notes_in_voice) cursor_.fail(">200 notes in line of music. Use smaller blocks!");
+}
+
+void BarCounter::add(int duration, std::span<const float> lengths) {
+  const int time = time_in_bar_ + duration;
+  if (time > bar_length()) {
+    if (!in_odd_pickup() || !would_end_bar(duration)) cursor_.fail("This note spans a bar line!", -1);
+    end_bar();
+    cursor_.fail("Pickup bar length disagrees with mtrnum0!");
+  }
+  for (const float length : lengths) lengths_.push_back(length);
+  time_in_bar_ = time;
+  if (time == bar_length()) end_bar();
+}
+
+void BarCounter::take_back(int duration, int notes) {
+  time_in_bar_ -= duration;
+  lengths_.resize(count_of(lengths_) - notes);
+}
+
+void BarCounter::end_bar() {
+  time_in_bar_ = 0;
+  ++voice_bars_;
+  show_bar_number();
+  if (voice_bars_ > max_bars_in_block) cursor_.fail("Cannot have more than 15 bars in an input block!");
+  bar_ends_.push_back(count_of(lengths_));
+}
+
+void BarCounter::end_voice() {
+  if (!at_bar_line()) {
+    cursor_.report("Block duration not divisible by lenbar!");
+    const int time = time_after_pickup(voice_bars_) + time_in_bar_;
+    cursor_.reporter().fail_on_console(concat("lenbar, timesofar are ", bar_length(), ' ', time));
+  }
+  if (bars_) compare_with_first_voice();
+  bars_ = voice_bars_;
+  voice_notes_ = 0;
+  voice_bars_ = 0;
+  show_bar_number();
+}
+
+/// The time of the block's first bars, as the messages give it.
+int BarCounter::time_after_pickup(int bars) const {
+  const bool has_pickup = bars > 0 && length_of(bars_before_) != full_length_;
+  return (has_pickup ? bars - 1 : bars) * full_length_;
+}
+
+void BarCounter::compare_with_first_voice() const {
+  if (voice_bars_ == *bars_) return;
+  cursor_.reporter().console();
+  cursor_.reporter().remark(concat("# of bars in voice 1, current voice: ", time_after_pickup(*bars_) / bar_length(),
+                                   ' ', time_after_pickup(voice_bars_) / bar_length()));
+  cursor_.fail("Block duration not equal to voice 1!");
+}
+
+void BarCounter::end_block() {
+  for (int bar = 0; bar < *bars_; ++bar) {
+    show_progress(bar);
+    hand_over(bar);
+  }
+  bars_before_ += *bars_;
+  show_bar_number();
+  lengths_.clear();
+  bar_ends_.clear();
+  bars_.reset();
+  multibar_rest_.reset();
+}
+
+/// Moves the bar number on as well.
+void BarCounter::show_progress(int bar) {
+  const bool rests = multibar_rest_ && multibar_rest_->bar == bar;
+  if (!survey_.optimise && rests) progress_.multibar_rest(first_number_, multibar_rest_->count);
+  if (!survey_.optimise && !rests) progress_.bar(first_number_);
+  first_number_ += rests ? multibar_rest_->count : 1;
+}
+
+void BarCounter::hand_over(int bar) {
+  SurveyedBar& result = surveyed(bars_before_ + bar);
+  result.length = length_of(bars_before_ + bar);
+  for (int i = bar; i < count_of(bar_ends_); i += *bars_) {
+    const int first = i == 0 ? 0 : bar_ends_[i - 1];
+    result.note_lengths.insert(result.note_lengths.end(), lengths_.begin() + first, lengths_.begin() + bar_ends_[i]);
+    result.voice_ends.push_back(count_of(result.note_lengths));
+  }
+  if (count_of(result.note_lengths) > max_notes_in_bar) {
+    cursor_.reporter().message(" ");
+    cursor_.reporter().fail("Cannot have more than 600 notes per bar, stopping");
+  }
+}
+
+SurveyedBar& BarCounter::surveyed(int bar) {
+  if (bar >= count_of(survey_.bars)) survey_.bars.resize(bar + 1);
+  return survey_.bars[bar];
+}
+
+}  // namespace tov::scan

@@ -1,0 +1,26 @@
+#include "scan/switches.h"
+
+namespace tov::scan {
+
+void Switches::pass_note(const input::Cursor& cursor, bool ends_bar) {
+  if (ends_bar) {
+    shift_reached_bar_line = shift_reached_bar_line || group_shift;
+  } else if (shift_reached_bar_line) {
+    pass_bar_line(cursor);
+    shift_reached_bar_line = false;
+  }
+}
+
+void Switches::pass_bar_line(const input::Cursor& cursor) const {
+  if (group_shift) cursor.fail("Bar ended with user-defined shift still on!");
+}
+
+void Switches::end_voice(const input::Cursor& cursor) {
+  if (repeated_ornaments) cursor.report("WARNING: Block ended with repeated ornament still on!");
+  if (sticky_stems) cursor.report("WARNING: Block ended with sticky stemshrink still on!");
+  if (forced_beam) cursor.fail("Block ended with forced beam open!");
+  pass_bar_line(cursor);
+  *this = {};
+}
+
+}  // namespace tov::scan

@@ -1,0 +1,168 @@
+#include "scan/tuplets.h"
+
+#include <array>
+
+#include "music/pitch.h"
+
+namespace tov::scan {
+namespace {
+
+using input::nonzero_digits;
+using music::TupletShare;
+
+constexpr float max_places = 99;
+constexpr std::array max_number_shifts = {64.0F, 1.51F};  // up in levels, then sideways in notehead widths
+constexpr int max_slope_change = 15;
+constexpr float max_printed_number = 15.1F;
+
+/// The beams and the strokes of a two-note tremolo, after the "T".
+void check_tremolo_counts(Cursor& cursor) {
+  if (cursor.expect("0123 ", R"(First char after "T" in xtuplet must be "0"-"3" or blank!)") == ' ') return;
+  if (cursor.expect("0123 ", R"(This char must be "0"-"3" or blank!)") == ' ') return;
+  cursor.take();
+}
+
+/// The number of equal shares in the group. Takes the character after it too.
+int read_places(Cursor& cursor) {
+  if (cursor.expect("123456789T", R"(First char after "x" in xtuplet must be "1"-"9" or "T"!)") == 'T') {
+    check_tremolo_counts(cursor);
+    return 2;
+  }
+  const Number places = cursor.number();
+  if (places.value > max_places) cursor.fail("Xtuplet cannot have more than 99 notes!");
+  if (!is_one_of(places.end, " DFnd")) cursor.fail(R"(Only legal characters here are " ","D","F","n"!)");
+  return places.rounded();
+}
+
+void check_number_shift(Cursor& cursor, int earlier_shifts) {
+  if (earlier_shifts == count_of(max_number_shifts)) cursor.fail(R"(Only 2 shifts are allowed after "n" in xtup!)");
+  const Number shift = expect_number(cursor, input::digits_and_point, R"(This character should be a digit or "."!)");
+  if (shift.value > max_number_shifts[earlier_shifts]) {
+    cursor.fail(R"(Shift number after "n" in xtup is out of range!)");
+  }
+  cursor.give_back();
+}
+
+void check_slope_change(Cursor& cursor) {
+  cursor.expect(input::signs, R"(For slope adjustment, this character must be "+" or "-"!)");
+  const Number change = expect_number(cursor, nonzero_digits, "This character should be a digit!");
+  if (change.rounded() > max_slope_change) cursor.fail("Slope adjustment cannot exceed 15!");
+  cursor.give_back();
+}
+
+void check_printed_number(Cursor& cursor) {
+  if (cursor.number_only().value > max_printed_number) cursor.fail(R"(Alternate xtup number after "n" must be <16!)");
+}
+
+/// After the "n".
+void check_number_options(Cursor& cursor) {
+  int shifts = 0;
+  for (char c = cursor.take(); c != ' '; c = cursor.take()) {
+    if (is_sign(c)) {
+      check_number_shift(cursor, shifts++);
+    } else if (c == 's') {
+      check_slope_change(cursor);
+    } else if (is_nonzero_digit(c)) {
+      check_printed_number(cursor);
+    } else if (c != 'f') {
+      cursor.fail(R"(Illegal character after "n" in xtup!)");
+    }
+  }
+}
+
+TupletShare read_first_member(Cursor& cursor, bool doubled) {
+  const TupletShare share = {.doubled = doubled || is_one_of(cursor.current(), "DF"),
+                             .dotted = cursor.current() == 'd'};
+  if (is_one_of(cursor.current(), "DFd")) cursor.take();
+  if (cursor.current() == 'n') check_number_options(cursor);
+  return share;
+}
+
+/// With the cursor on the note's name.
+TupletShare read_later_member(Cursor& cursor) {
+  TupletShare share;
+  for (char c = cursor.take(); c != ' '; c = cursor.take()) {
+    if (is_one_of(c, "fsn")) {
+      cursor.take_if('i');
+    } else if (is_one_of(c, "<>") || (is_sign(c) && is_digit(cursor.peek()))) {
+      next_number(cursor);
+      cursor.give_back();
+    } else if (is_one_of(c, "DF")) {
+      share.doubled = true;
+    } else if (c == 'd') {
+      share.dotted = true;
+    } else if (!is_one_of(c, "2345678ulcb+-")) {
+      cursor.fail("Illegal option on xtuplet note!");
+    }
+  }
+  return share;
+}
+
+/// Returns false if no such symbol starts here.
+bool check_symbol_between(Cursor& cursor, Attachments& attachments, bool after_first_member) {
+  const char c = cursor.current();
+  if (c == 'M') cursor.fail("Macros not yet allowed in xtuplets!");
+  if (starts_figure(c) && !after_first_member) cursor.fail("Figure in xtup only allowed on 1st note!");
+  if (c == '%') {
+    if (cursor.column() != 1) cursor.fail(R"(Comment must have "%" in column 1!)");
+    cursor.skip_line();
+  } else if (c == 'z') {
+    cursor.skip_to_blank();
+  } else if (c == ']' && cursor.peek() == '[' && cursor.peek(2) == ' ') {
+    cursor.skip(2);
+  } else {
+    return attachments.check(c, Setting::tuplet);
+  }
+  return true;
+}
+
+/// Leaves the cursor on the name of the next member.
+void advance_to_member(Cursor& cursor, Attachments& attachments, bool after_first_member) {
+  while (const std::optional<char> c = cursor.take_non_blank()) {
+    if (music::is_note_letter(*c) || *c == 'r') return;
+    if (!check_symbol_between(cursor, attachments, after_first_member)) {
+      cursor.fail("In xtup, this character is not allowed!");
+    }
+  }
+  cursor.fail("Input ended inside an xtuplet!");
+}
+
+void refuse_visible_rest(const Cursor& cursor) {
+  if (cursor.current() == 'r' && cursor.peek() != 'b' && cursor.peek(2) != 'b') {
+    cursor.fail("Sorry, TOV cannot end an xtuplet with a non-blank rest!");
+  }
+}
+
+int places_of(TupletShare share) { return share.doubled ? 2 : 1; }
+
+/// A dotted member takes half of the next one's share, so both must have a single share to begin with.
+bool dots_add_up(const std::vector<TupletShare>& shares) {
+  bool after_dotted = false;
+  for (const TupletShare& share : shares) {
+    if (share.doubled && (share.dotted || after_dotted)) return false;
+    if (share.dotted && after_dotted) return false;
+    after_dotted = share.dotted;
+  }
+  return !after_dotted;
+}
+
+}  // namespace
+
+std::vector<TupletShare> check_tuplet(Cursor& cursor, bool first_doubled, BarCounter& bars, Attachments& attachments) {
+  const int places = read_places(cursor);
+  std::vector<TupletShare> shares = {read_first_member(cursor, first_doubled)};
+  if (places == 1) return {};
+  int filled = places_of(shares.front());
+  do {
+    advance_to_member(cursor, attachments, shares.size() == 1);
+    bars.start_note();
+    if (count_of(shares) + 1 == places) refuse_visible_rest(cursor);
+    shares.push_back(read_later_member(cursor));
+    filled += places_of(shares.back());
+  } while (filled < places);
+  if (filled > places) cursor.fail("Doubled notes overfill this xtuplet!", -1);
+  if (!dots_add_up(shares)) cursor.fail("In xtup, a dotted note must be followed by a plain one!", -1);
+  return shares;
+}
+
+}  // namespace tov::scan

@@ -35,7 +35,7 @@ Dynamic Dynamics::read_mark() {
 }
 
 Dynamic Dynamics::hairpin(bool crescendo) {
-  std::optional<bool>& open = open_crescendo_[voice_.voice()];
+  std::optional<bool>& open = open_crescendo_[voice_.voice().number];
   if (open && *open != crescendo) {
     cursor_.reporter().message(" ");
     cursor_.reporter().fail("Started one kind of hairpin while other is on");

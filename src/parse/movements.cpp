@@ -38,14 +38,12 @@ music::Movement Movements::read_movement() {
 }
 
 void Movements::read_instruments() {
-  if (!voice_.at_block_start()) cursor_.fail("New instruments only allowed at beginning of block!");
   std::vector<int> players(read_instrument_number());
   for (int& player : players) player = read_instrument_number() - 1;
 
   const bool had_one_staff = staves_.ensemble().staves() == 1;
   staves_.print_only(std::move(players));
   const music::Ensemble& ensemble = staves_.ensemble();
-  if (ensemble.staves() > music::max_voices) cursor_.fail("Cannot have more than 24 lines of music at once!");
   if (had_one_staff != (ensemble.staves() == 1)) document_.line(had_one_staff ? "\\startrule" : "\\nostartrule");
   for (int instrument = 0; instrument < ensemble.instruments(); ++instrument) {
     read_clefs_of(instrument);
@@ -57,7 +55,7 @@ void Movements::read_instruments() {
 /// One digit, or a colon and two. Also for the number of instruments.
 int Movements::read_instrument_number() {
   const int tens = cursor_.take_if(':') ? digit_value(cursor_.take()) : 0;
-  return within({1, setup_.ensemble.instruments()}, 10 * tens + digit_value(cursor_.take()), cursor_);
+  return 10 * tens + digit_value(cursor_.take());
 }
 
 void Movements::read_clefs_of(int instrument) {

@@ -1,5 +1,7 @@
 #include "parse/note_reader.h"
 
+#include <algorithm>
+
 #include "parse/reading.h"
 
 namespace tov::parse {
@@ -9,25 +11,25 @@ using music::Pair;
 
 void NoteReader::read_rest_of_pair() {
   const Pair pair = cursor_.current() == '.' ? Pair::dotted : Pair::halved;
-  Note& first = voice_.last();
-  const int added = music::first_of_pair(pair, first.duration) - first.duration;
-  if (added > 0) {
-    if (first.member) cursor_.fail("An xtuplet cannot be the first note of a dotted pair!");
-    first.duration += added;
-    first.length = static_cast<float>(first.duration);
-    voice_.advance(added);
-    beams_.lengthen_note(voice_.time() - added);
+  const int written = voice_.last().duration;
+  const int duration = music::first_of_pair(pair, written);
+  if (duration > written) {
+    set_duration(duration);
+    voice_.advance(duration - written);
+    beams_.lengthen_note(voice_.time() - (duration - written));
   }
-  const std::optional<char> letter = cursor_.take_non_blank();
-  if (!letter || !starts_note(*letter)) cursor_.fail(R"(Expected note name or "r" here!)");
-  read_notes(music::second_of_pair(pair, first.duration));
+  if (starts_note(cursor_.take_non_blank().value_or(' '))) {
+    read_notes(music::second_of_pair(pair, duration));
+  } else {
+    cursor_.give_back();
+  }
 }
 
 /// The second note of a pair has its duration from the first, and may itself start a pair.
 void NoteReader::read_notes(std::optional<int> second_duration) {
   while (const std::optional<Pair> pair = read_note(second_duration)) {
     second_duration = music::second_of_pair(*pair, voice_.last().duration);
-    cursor_.expect("abcdefgr", R"(Expected note name or "r" here!)");
+    cursor_.take();
   }
 }
 
@@ -69,11 +71,10 @@ Note& NoteReader::add_note() {
 /// A bare "r" after a rest that fills its bar fills the next. It is drawn by its value where that is the whole bar.
 bool NoteReader::repeats_whole_bar_rest() {
   if (cursor_.current() != 'r' || cursor_.peek() != ' ' || voice_.count() == 0) return false;
-  const Note& before = voice_.last();
+  const std::optional<music::Rest>& before = voice_.last_group().front().rest;
   const int bar_length = voice_.bar_length();
-  if (!before.rest || before.member || before.duration != bar_length) return false;
-  return before.rest->whole_bar || !is_power_of_two(bar_length) ||
-         value_digit_ != music::digit_after_whole_bar(bar_length);
+  if (!before || voice_.last().duration != bar_length) return false;
+  return before->whole_bar || !is_power_of_two(bar_length) || value_digit_ != music::digit_after_whole_bar(bar_length);
 }
 
 void NoteReader::settle_level(Note& note, const TypedPitch& pitch) {
@@ -97,15 +98,20 @@ int NoteReader::written_duration(Note& note, const Symbol& symbol) {
   return music::with_dots(music::note_value(value_digit_, cursor_.reporter()), symbol.dots);
 }
 
-/// Gives the last note its duration, or that of its x-tuplet.
 void NoteReader::end_note(int duration) {
-  Note& note = voice_.last();
-  note.duration = duration;
-  if (!note.member) note.length = static_cast<float>(duration);
-  if (note.rest && duration != voice_.bar_length()) note.rest->whole_bar = false;
+  set_duration(duration);
   attachments_.spaces().end_note();
   voice_.advance(duration);
   beams_.end_note();
+}
+
+/// Of the last note, or of the x-tuplet that ends with it.
+void NoteReader::set_duration(int duration) {
+  Note& note = voice_.last();
+  note.duration = duration;
+  note.length = static_cast<float>(duration);
+  if (note.member) share_out(duration);
+  if (note.rest && duration != voice_.bar_length()) note.rest->whole_bar = false;
 }
 
 }  // namespace tov::parse

@@ -43,6 +43,7 @@ class NoteReader {
   void settle_level(music::Note& note, const TypedPitch& pitch);
   int written_duration(music::Note& note, const Symbol& symbol);
   void end_note(int duration);
+  void set_duration(int duration);
 
   // In note_suffixes.cpp.
   void read_suffixes(music::Note& note, Symbol& symbol);
@@ -58,7 +59,7 @@ class NoteReader {
   music::Tremolo read_tremolo();
   void read_items_before_member();
   void read_member();
-  void share_out(int first_note, int duration);
+  void share_out(int duration);
 
   input::Cursor& cursor_;
   VoiceBuilder& voice_;

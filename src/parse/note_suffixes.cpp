@@ -1,4 +1,6 @@
 // The suffixes of a note or rest.
+#include <algorithm>
+
 #include "common/text.h"
 #include "parse/heads.h"
 #include "parse/note_reader.h"
@@ -102,10 +104,7 @@ void NoteReader::read_stem_change(Note& note) {
 
 void NoteReader::read_multibar_rest() {
   if (!voice_.last().rest) cursor_.fail(R"(The option "m" only works with "r" (rest)!)");
-  const music::MultibarRest rest = {voice_.bar(), nearest(read_number(cursor_))};
-  std::optional<music::MultibarRest>& known = block_.multibar_rest;
-  if (known && known->bar != rest.bar) cursor_.fail("Must enter same multi-bar rest in every voice!");
-  known = rest;
+  block_.multibar_rest = {voice_.bar(), nearest(read_number(cursor_))};
 }
 
 }  // namespace tov::parse

@@ -56,7 +56,7 @@ std::optional<music::Block> Parser::next_block() {
       if (grid_.bars_before_block() != count_of(survey_.bars)) cursor_.fail(miscounted);
       return std::nullopt;
     }
-    upper = cursor_.take() != ' ';
+    upper = cursor_.peek() != ' ';
     if (!upper) ++staff;
     cursor_.skip_line();
   } while (staff < staves_.ensemble().staves());

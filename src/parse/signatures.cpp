@@ -9,6 +9,8 @@
 namespace tov::parse {
 namespace {
 
+constexpr Range key_range = {-7, 7};
+
 music::Note* note_starting_at(int time, music::Voice& voice) {
   int group_start = 0;
   float within_tuplet = 0;
@@ -36,9 +38,9 @@ void Signatures::read_key() {
   const int steps = nearest(read_signed(cursor_));
   const int key = whole_part(read_if_signed(cursor_).value_or(0));
   if (steps != 0 || downwards) {
-    transpose(steps, key);
+    transpose(steps, within(key_range, key, cursor_));
   } else {
-    change_key(key + key_shift_);
+    change_key(within(key_range, key + key_shift_, cursor_));
   }
   cursor_.take();
 }

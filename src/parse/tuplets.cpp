@@ -1,7 +1,6 @@
 // X-tuplets and two-note tremolos, each read whole with the symbols between its notes.
 #include <algorithm>
 #include <array>
-#include <numeric>
 #include <span>
 #include <vector>
 
@@ -69,24 +68,22 @@ void NoteReader::read_tuplet(const Symbol& first, int duration) {
   const int count = tuplet.tremolo ? 2 : nearest(read_number(cursor_));
   read_first_share(cursor_, share);
   if (cursor_.take() == 'n') read_number_options(cursor_, tuplet);
-  if (count < 2) return end_note(duration);
+  if (count <= places_of(share)) return end_note(duration);
 
   attachments_.slurs().give_level(voice_.reference_level());
   voice_.last().member = share;
   int places = places_of(share);
-  tuplet.members = 1;
-  do {
+  for (tuplet.members = 1; places < count; ++tuplet.members) {
     read_items_before_member();
     read_member();
     places += places_of(*voice_.last().member);
-  } while (++tuplet.members < count && places != count);
+  }
   if (tuplet.number == 0) tuplet.number = places;
 
   Note& note = voice_.note(first_note);
   note.tuplet = tuplet;
   note.double_dotted = false;
   if (note.rest) note.rest->whole_bar = false;
-  share_out(first_note, duration);
   end_note(duration);
 }
 
@@ -143,14 +140,11 @@ void NoteReader::read_member() {
   attachments_.slurs().give_level(voice_.reference_level());
 }
 
-void NoteReader::share_out(int first_note, int duration) {
-  const auto members = std::span(voice_.voice().notes).subspan(first_note, voice_.count() - first_note);
+void NoteReader::share_out(int duration) {
+  const std::span<Note> members = voice_.last_group();
   std::vector<music::TupletShare> shares;
   for (const Note& member : members) shares.push_back(*member.member);
   const std::vector<float> lengths = music::share_out(duration, shares);
-  if (!about_equal(std::accumulate(lengths.begin(), lengths.end(), 0.0F), static_cast<float>(duration))) {
-    cursor_.fail("In xtup, a dotted note must be followed by a plain one!", -1);
-  }
   for (int member = 0; member < count_of(members); ++member) members[member].length = lengths[member];
 }
 

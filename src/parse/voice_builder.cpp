@@ -33,6 +33,12 @@ music::Head& VoiceBuilder::last_head() {
   return main.is_chord() ? main.chord_notes.back() : main;
 }
 
+std::span<music::Note> VoiceBuilder::last_group() {
+  int first = count() - 1;
+  while (note(first).member && !note(first).tuplet) --first;
+  return std::span(voice_.notes).subspan(first, count() - first);
+}
+
 music::Note& VoiceBuilder::add_note() {
   if (count() == 0) saved_references_[voice_] = reference_;
   if (next().clef_change) staves_.change_clef(voice_.staff, *next().clef_change);

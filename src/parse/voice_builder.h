@@ -3,7 +3,7 @@
 
 #include <array>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "input/cursor.h"
 #include "music/voice.h"
@@ -57,6 +57,8 @@ class VoiceBuilder {
   music::Note& last();
   /// That note's last chord note, or else the note itself.
   music::Head& last_head();
+  /// The last note alone, or all of the x-tuplet that ends with it.
+  std::span<music::Note> last_group();
   /// Makes the next note the last one. References to notes do not outlast this.
   music::Note& add_note();
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
+#include "common/spot.h"
 #include "input/cursor.h"
 #include "music/ensemble.h"
 
@@ -24,8 +26,17 @@ struct Settings {
   bool recording_macro = false;
 };
 
-/// What a command does at its place in the music.
-struct Command {};
+/// Something that a command does at its place in the music.
+struct Action {
+  enum class Kind : std::uint8_t { tempo, pause, record_macro, end_macro, play_macro };
+
+  Kind kind = Kind::tempo;
+  float value = 0;  // quarters a minute, quarters, or the macro's number
+  Spot spot;
+};
+
+/// In the order typed.
+using Command = std::vector<Action>;
 
 /// With the cursor on the "I". Checks the command, applies its settings, and leaves the cursor on the closing blank.
 Command read_command(input::Cursor& cursor, int instruments, Settings& settings);

@@ -4,12 +4,16 @@
 #include <bitset>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/reporter.h"
 #include "input/cursor.h"
 #include "input/line_store.h"
 #include "input/setup.h"
+#include "midi/channel.h"
 #include "midi/command.h"
+#include "midi/conductor.h"
+#include "midi/tone_reader.h"
 #include "music/block.h"
 
 namespace tov::midi {
@@ -20,7 +24,7 @@ class Recorder {
  public:
   /// Gives every staff a channel, and those in `two_voice_staves` a second one. Sends the opening meter.
   Recorder(const input::Setup& setup, const Settings& settings, std::bitset<music::max_voices> two_voice_staves,
-           const input::LineStore& store, Reporter& reporter);
+           bool postscript_slurs, const input::LineStore& store, Reporter& reporter);
 
   // The commands at the start of a block, in the order in which they were typed.
   /// Reads an "I" command and carries it out.
@@ -32,8 +36,40 @@ class Recorder {
   /// All notes and rests of a block that has been read, and its key change.
   void record(const music::Block& block);
 
-  /// Writes "<job>.mid", and "<job>.dbm" if it was asked for, with their messages.
-  void write_files(const std::string& job, std::string_view version) const;
+  /// Ends the piece. Writes "<job>.mid", and "<job>.dbm" if it was asked for, with their messages.
+  void write_files(const std::string& job, std::string_view version);
+
+ private:
+  /// Plays one voice of one staff, in every block that has it.
+  struct Player {
+    int staff = 0;
+    bool upper = false;
+    int instrument = 0;
+    ToneReader reader;
+    Channel channel;
+  };
+
+  void add_player(int staff, bool upper, bool postscript_slurs);
+
+  void pause(float quarters);
+  void perform_macro_action(const Action& action, int bar);
+
+  void record_voice(Player& player, const music::Voice& voice, const music::Block& block);
+  void record_note(Player& player, const music::Note& note, const Tuning& tuning, int bar);
+  void conduct(const music::Block& block);
+
+  void report_bytes_used();
+  [[noreturn]] void fail(Spot spot, int bar, std::string_view message) const;
+
+  const input::Setup& setup_;
+  const input::LineStore& store_;
+  Reporter& reporter_;
+  Settings settings_;
+  int key_signature_;
+  std::vector<Player> players_;  // from the top down
+  Conductor conductor_;
+  int open_macro_ = 0;  // the one being recorded, or 0
+  std::bitset<highest_macro_number + 1> macros_with_music_;
 };
 
 }  // namespace tov::midi

@@ -1,0 +1,70 @@
+#include "midi/accidentals.h"
+
+#include <array>
+
+#include "common/numbers.h"
+
+namespace tov::midi {
+namespace {
+
+constexpr int semitones_per_octave = 12;
+constexpr int middle_c_key = 60;
+
+struct Letter {
+  int semitones;   // above C
+  int sharp_from;  // the number of sharps from which on a key signature raises it
+  int flat_from;
+};
+
+/// From C to B.
+constexpr std::array<Letter, music::steps_per_octave> letters = {
+    {{0, 2, 6}, {2, 4, 4}, {4, 6, 2}, {5, 1, 7}, {7, 3, 5}, {9, 5, 3}, {11, 7, 1}}};
+
+int signature_semitones(const Letter& letter, int key_signature) {
+  if (key_signature >= letter.sharp_from) return 1;
+  return -key_signature >= letter.flat_from ? -1 : 0;
+}
+
+}  // namespace
+
+int key_of(int level, std::optional<int> semitones, const Tuning& tuning) {
+  const int steps = level + tuning.transposition - music::middle_c;
+  const int step = modulo(steps, music::steps_per_octave);
+  const int octaves = (steps - step) / music::steps_per_octave;
+  const int white_key = middle_c_key + octaves * semitones_per_octave + letters[step].semitones;
+  if (semitones && !tuning.relative_accidentals) return white_key + *semitones;
+  return white_key + signature_semitones(letters[step], tuning.key_signature) + semitones.value_or(0);
+}
+
+std::optional<int> Accidentals::read(const music::Head& head) {
+  if (head.accidental.present()) in_bar_.push_back({head.level, music::semitones(head.accidental.alteration)});
+  if (const std::optional<int> semitones = latest(in_bar_, head.level)) return semitones;
+  const std::optional<int> carried = latest(carried_, head.level);
+  if (carried) carried_on_.push_back({head.level, *carried});
+  return carried;
+}
+
+void Accidentals::end_note() {
+  carried_.swap(carried_on_);
+  carried_on_.clear();
+}
+
+void Accidentals::end_bar(const music::Note& last) {
+  for (const music::SlurItem& slur : last.slurs) {
+    if (!slur.starts || !slur.level) continue;
+    std::optional<int> semitones = latest(in_bar_, *slur.level);
+    if (!semitones) semitones = latest(carried_, *slur.level);
+    if (semitones) carried_on_.push_back({*slur.level, *semitones});
+  }
+  end_note();
+  in_bar_.clear();
+}
+
+std::optional<int> Accidentals::latest(const std::vector<Altered>& list, int level) {
+  for (auto altered = list.rbegin(); altered != list.rend(); ++altered) {
+    if (altered->level == level) return altered->semitones;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tov::midi

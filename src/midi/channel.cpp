@@ -1,0 +1,60 @@
+#include "midi/channel.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tov::midi {
+namespace {
+
+// The ticks of seven notes in the time of a quarter and of a half note.
+constexpr std::array quarter_septuplet = {34, 34, 34, 34, 34, 35, 35};
+constexpr std::array half_septuplet = {69, 69, 69, 69, 68, 68, 68};
+
+}  // namespace
+
+int Channel::next_note_ticks(float length) {
+  const int ticks = ticks_of(length);
+  if (ticks == quarter_septuplet.front()) return quarter_septuplet[quarter_septuplets_++ % quarter_septuplet.size()];
+  if (ticks == half_septuplet.front()) return half_septuplet[half_septuplets_++ % half_septuplet.size()];
+  return ticks;
+}
+
+void Channel::play(std::span<const Tone> tones, int ticks, int gap_ticks) {
+  keys_to_strike_.clear();
+  for (const Tone& tone : tones) {
+    if (!(tone.tied && keep_down(tone.key))) keys_to_strike_.push_back(tone.key);
+  }
+  release();
+
+  if (!track_.bytes().empty()) track_.wait(gap_ticks);
+  track_.wait(ticks_of(rest_length_));
+  rest_length_ = 0;
+  for (const int key : keys_to_strike_) track_.add_event({note_on + track_.channel(), key, velocity_});
+
+  track_.wait(ticks - gap_ticks);
+  for (const Tone& tone : tones) keys_down_.push_back(tone.key);
+}
+
+void Channel::release() {
+  for (const int key : keys_down_) track_.add_event({note_off + track_.channel(), key, 0});
+  keys_down_.clear();
+}
+
+void Channel::catch_up(int gap_ticks) {
+  release();
+  // Once the track has an event, the next note waits for the gap too.
+  const int early_ticks = track_.bytes().empty() ? gap_ticks : 0;
+  track_.wait(std::max(ticks_of(rest_length_) - early_ticks, 0));
+  rest_length_ = 0;
+  track_.mark_time();
+}
+
+/// Spares the key the next release, if it is down.
+bool Channel::keep_down(int key) {
+  const auto down = std::ranges::find(keys_down_, key);
+  if (down == keys_down_.end()) return false;
+  keys_down_.erase(down);
+  return true;
+}
+
+}  // namespace tov::midi

@@ -1,0 +1,50 @@
+// One voice's notes and rests in time: when each key goes down and comes up.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "common/reporter.h"
+#include "midi/track.h"
+
+namespace tov::midi {
+
+inline constexpr int highest_key = 127;
+
+/// What one note head sounds.
+struct Tone {
+  int key = 0;
+  bool tied = false;  // to the same key of the note before
+};
+
+/// A note's keys stay down until the next note is known, because that may be tied to them.
+class Channel {
+ public:
+  Channel(int number, int velocity, Reporter& reporter) : track_(number, reporter), velocity_(velocity) {}
+
+  /// The ticks that the next note lasts. Those of a septuplet differ, so that seven of them fill their time.
+  int next_note_ticks(float length);
+  /// The note must last at least as long as the gap.
+  void play(std::span<const Tone> tones, int ticks, int gap_ticks);
+  void rest(float length) { rest_length_ += length; }
+
+  /// Ends the last note, so that nothing can be tied to it.
+  void release();
+  /// Ends the last note and writes the rest that follows it.
+  void catch_up(int gap_ticks);
+
+  Track& track() { return track_; }
+
+ private:
+  bool keep_down(int key);
+
+  Track track_;
+  int velocity_;
+  std::vector<int> keys_down_;
+  std::vector<int> keys_to_strike_;
+  float rest_length_ = 0;  // since the last note, in 64ths
+  int quarter_septuplets_ = 0;
+  int half_septuplets_ = 0;
+};
+
+}  // namespace tov::midi

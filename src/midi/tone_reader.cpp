@@ -1,0 +1,63 @@
+#include "midi/tone_reader.h"
+
+#include <algorithm>
+
+#include "common/numbers.h"
+
+namespace tov::midi {
+namespace {
+
+/// The item that ends the slur which was open before this note, if the note has one.
+const music::SlurItem* end_on(const music::Note& note, char id) {
+  const auto slur = std::ranges::find(note.slurs, id, &music::SlurItem::id);
+  return slur == note.slurs.end() || slur->starts ? nullptr : &*slur;
+}
+
+}  // namespace
+
+std::span<const Tone> ToneReader::read_note(const music::Note& note, const Tuning& tuning) {
+  tones_.resize(1);
+  // The main note is read last, so that its accidental does not alter a chord note on the same level.
+  for (const music::Head& head : note.chord_notes) tones_.push_back(tone_of(head, note, tuning));
+  tones_.front() = tone_of(note, note, tuning);
+  accidentals_.end_note();
+  open_slurs(note);
+  return tones_;
+}
+
+void ToneReader::read_rest(const music::Note& rest) {
+  accidentals_.end_note();
+  std::erase_if(open_slurs_, [&](const OpenSlur& slur) { return end_on(rest, slur.id) != nullptr; });
+}
+
+void ToneReader::fall_silent() {
+  accidentals_.end_note();
+  open_slurs_.clear();
+}
+
+Tone ToneReader::tone_of(const music::Head& head, const music::Note& note, const Tuning& tuning) {
+  const int key = key_of(head.level, accidentals_.read(head), tuning);
+  if (head.accidental.present()) return {key, false};
+  for (const OpenSlur& slur : open_slurs_) {
+    const music::SlurItem* end = end_on(note, slur.id);
+    // A tied note keeps its pitch, even where the key signature changes.
+    if (slur.level == head.level && end != nullptr && end->level == head.level) return {slur.key, true};
+  }
+  return {key, false};
+}
+
+void ToneReader::open_slurs(const music::Note& note) {
+  open_slurs_.clear();
+  for (const music::SlurItem& slur : note.slurs) {
+    if (!slur.starts || !can_tie(slur)) continue;
+    for (int head = 0; head < count_of(tones_); ++head) {
+      if (head_of(note, head).level == slur.level) open_slurs_.push_back({slur.id, *slur.level, tones_[head].key});
+    }
+  }
+}
+
+bool ToneReader::can_tie(const music::SlurItem& slur) const {
+  return slur.id == music::SlurItem::unnamed || (postscript_slurs_ && slur.id == music::SlurItem::plain_tie);
+}
+
+}  // namespace tov::midi

@@ -1,0 +1,47 @@
+// Reads the notes of one voice as a player does: which keys they sound, and which of those are tied over.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "midi/accidentals.h"
+#include "midi/channel.h"
+#include "music/note.h"
+
+namespace tov::midi {
+
+/// The main note is head 0, and its chord notes follow.
+inline const music::Head& head_of(const music::Note& note, int index) {
+  return index == 0 ? note : note.chord_notes[index - 1];
+}
+
+class ToneReader {
+ public:
+  explicit ToneReader(bool postscript_slurs) : postscript_slurs_(postscript_slurs) {}
+
+  /// One tone for each head. They are valid until the next call.
+  std::span<const Tone> read_note(const music::Note& note, const Tuning& tuning);
+  void read_rest(const music::Note& rest);
+  /// For a voice that is left out of a block.
+  void fall_silent();
+  void end_bar(const music::Note& last) { accidentals_.end_bar(last); }
+
+ private:
+  /// A slur from the last note, which is a tie if it ends on the same level of the next.
+  struct OpenSlur {
+    char id = music::SlurItem::unnamed;
+    int level = 0;
+    int key = 0;
+  };
+
+  Tone tone_of(const music::Head& head, const music::Note& note, const Tuning& tuning);
+  void open_slurs(const music::Note& note);
+  bool can_tie(const music::SlurItem& slur) const;
+
+  bool postscript_slurs_;
+  Accidentals accidentals_;
+  std::vector<OpenSlur> open_slurs_;
+  std::vector<Tone> tones_;
+};
+
+}  // namespace tov::midi

@@ -1,0 +1,69 @@
+// The events of one track, as the bytes of the file, and the passages that a MidiMacro plays again.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "common/numbers.h"
+#include "common/reporter.h"
+#include "music/duration.h"
+
+namespace tov::midi {
+
+inline constexpr int ticks_per_quarter = 240;
+inline constexpr int ticks_per_64th = ticks_per_quarter / music::quarter;
+
+inline int ticks_of(float length) { return nearest(length * ticks_per_64th); }
+
+inline constexpr int highest_macro_number = 20;
+
+// Status bytes. All but the last have the channel added.
+inline constexpr int note_off = 0x80;
+inline constexpr int note_on = 0x90;
+inline constexpr int control_change = 0xB0;
+inline constexpr int program_change = 0xC0;
+inline constexpr int meta_event = 0xFF;
+
+/// The stop for a time between two events that the file cannot hold.
+[[noreturn]] void fail_on_delta_time(Reporter& reporter);
+
+class Track {
+ public:
+  Track(int channel, Reporter& reporter) : channel_(channel), reporter_(reporter) {}
+
+  /// Lets time pass before the next event.
+  void wait(int ticks);
+  void add_event(std::initializer_list<int> bytes);
+  /// Writes the time that has passed, with an event that does nothing.
+  void mark_time();
+
+  // A passage starts and ends where no note sounds and no time is left unwritten.
+  void start_passage(int number);
+  void end_passage();
+  void replay_passage(int number);
+
+  int channel() const { return channel_; }
+  std::string_view bytes() const { return bytes_; }
+  /// Without the passages that were played again.
+  int bytes_recorded() const { return static_cast<int>(bytes_.size() - bytes_replayed_); }
+
+ private:
+  struct Passage {
+    std::size_t start = 0;
+    std::size_t size = 0;
+  };
+
+  void add_delta_time();
+
+  int channel_;
+  Reporter& reporter_;
+  std::string bytes_;
+  int waiting_ticks_ = 0;
+  std::array<Passage, highest_macro_number + 1> passages_;
+  int open_passage_ = 0;
+  std::size_t bytes_replayed_ = 0;
+};
+
+}  // namespace tov::midi

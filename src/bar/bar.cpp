@@ -22,7 +22,7 @@ std::vector<BarVoice> voices_of(const music::Block& block, int index) {
   return voices;
 }
 
-std::vector<Slice> slices_of(std::span<const BarVoice> voices) {
+std::vector<Slice> merged(std::span<const BarVoice> voices) {
   std::size_t total = 0;
   for (const BarVoice& voice : voices) total += voice.notes.size();
   std::vector<float> lengths;
@@ -35,8 +35,6 @@ std::vector<Slice> slices_of(std::span<const BarVoice> voices) {
   return music::merge_voices(std::span(shares).first(voices.size()));
 }
 
-const Note& note_of(const Bar& bar, const Slice& slice) { return bar.voices[slice.voice].notes[slice.note]; }
-
 /// Some things can stand only between two notes groups, and a beam can change voices only there.
 bool needs_new_group(const Note& note) {
   return note.clef_change || note.key_change || note.segno_level || note.bar_symbols.draws_a_line() ||
@@ -46,7 +44,7 @@ bool needs_new_group(const Note& note) {
 void mark_group_starts(Bar& bar) {
   Slice* first_at_time = &bar.slices.front();
   for (Slice& slice : bar.slices) {
-    if (needs_new_group(note_of(bar, slice))) first_at_time->starts_run = true;
+    if (needs_new_group(bar.note_of(slice))) first_at_time->starts_run = true;
     if (slice.gap >= tolerance) first_at_time = &slice + 1;
   }
 }
@@ -56,8 +54,8 @@ std::vector<SpacingBlock> spacing_blocks(const Bar& bar, const SpacingLaw& law) 
   std::vector<SpacingBlock> blocks;
   blocks.reserve(runs.size());
   for (const music::Run& run : runs) {
-    const auto slices = std::span(bar.slices).subspan(run.first, run.last - run.first + 1);
-    const auto changes_clef = [&](const Slice& slice) { return note_of(bar, slice).clef_change.has_value(); };
+    const auto slices = bar.slices_of(run);
+    const auto changes_clef = [&](const Slice& slice) { return bar.note_of(slice).clef_change.has_value(); };
     const bool has_new_clef = run.first > 0 && slices.front().starts_run && std::ranges::any_of(slices, changes_clef);
     blocks.push_back({run, slices.front().start, law.squeezed_width(run.gap, run.squeeze), has_new_clef});
   }
@@ -70,9 +68,8 @@ void place_notes(Bar& bar, std::span<const music::Clef> clefs) {
   std::ranges::transform(clefs, middle_lines.begin(), &music::Clef::middle_line);
   float position = 0;
   for (const SpacingBlock& block : bar.blocks) {
-    for (int i = block.first; i <= block.last; ++i) {
-      const Slice& slice = bar.slices[i];
-      const Note& note = note_of(bar, slice);
+    for (const Slice& slice : bar.slices_of(block)) {
+      const Note& note = bar.note_of(slice);
       const music::Voice& voice = *bar.voices[slice.voice].voice;
       if (note.clef_change) middle_lines[voice.staff] = note.clef_change->middle_line;
       bar.voices[slice.voice].places[slice.note] = {.time = slice.start,
@@ -95,7 +92,7 @@ const Beam* BarVoice::beam_over(int note) const {
 Bar lay_out(const music::Block& block, int index, std::span<const music::Clef> clefs, const SpacingLaw& law,
             Reporter& reporter) {
   Bar bar = {.index = index, .time = block.bars[index], .voices = voices_of(block, index)};
-  bar.slices = slices_of(bar.voices);
+  bar.slices = merged(bar.voices);
   mark_group_starts(bar);
   bar.blocks = spacing_blocks(bar, law);
   place_notes(bar, clefs);

@@ -61,8 +61,8 @@ struct Bar {
   std::vector<music::Slice> slices;  // their voices index `voices`
   std::vector<SpacingBlock> blocks;
 
-  std::span<const music::Slice> slices_of(const SpacingBlock& block) const {
-    return std::span(slices).subspan(block.first, block.last - block.first + 1);
+  std::span<const music::Slice> slices_of(const music::Run& run) const {
+    return std::span(slices).subspan(run.first, run.last - run.first + 1);
   }
   const music::Note& note_of(const music::Slice& slice) const { return voices[slice.voice].notes[slice.note]; }
 };

@@ -37,8 +37,10 @@ std::optional<int> neighbour_height(const BarVoice& voice, int rest) {
   return std::nullopt;
 }
 
+/// An x-tuplet counts as its first note alone.
 std::optional<int> note_at(const BarVoice& voice, float time) {
   for (int note = 0; note < count_of(voice.places); ++note) {
+    if (voice.notes[note].member && !voice.notes[note].tuplet) continue;
     if (about_equal(voice.places[note].time, time)) return note;
   }
   return std::nullopt;
@@ -71,7 +73,7 @@ void place_rest(BarVoice& voice, int rest, const BarVoice& other_voice) {
   int other = upper ? -far_away : far_away;
   if (const std::optional<int> index = note_at(other_voice, voice.places[rest].time)) {
     const music::Note& note = other_voice.notes[*index];
-    if (note.rest && about_equal(note.length, voice.notes[rest].length)) return;
+    if (note.rest && note.duration == voice.notes[rest].duration) return;
     if (!note.rest) other = height_of(other_voice, *index);
   }
   voice.places[rest].rest_raise = (upper ? raise_above : raise_below)(extent_of(voice, rest), *neighbour, other);

@@ -32,7 +32,7 @@ TEST(Dynamics, TextsAreSetInTheSizeOfTheMusic) {
 TEST(Dynamics, FontHairpinsMakeRoomForTheirNeighbours) {
   const Excerpt excerpts[] = {
       {"b24u D< bu D< /", R"(\hpstrt10\hu{'b}\hpcend1{-3}0)"},
-      {"c24 D>+3 g4 D>+1 /", R"(\hpdend1{-5}0)"},
+      {"c24 D>+3 g24 D>+1 /", R"(\hpdend1{-5}0)"},
       {"g24 Dp D< g D< Dff /", R"(\p\hpstrt1{.7}\hu g\hpcend1{-3}{-1.6}\tovdyn{-4}0\ff)"},
       {"g44 D< g D< D> g2 D> /", R"(\hpcend1{-3}{-.3}\hpstrt1{.3})"},
       {R"(g24 D"a" D< g D< D"b" /)", R"(\hpstrt10\hu g\hpcend1{-3}0)"},

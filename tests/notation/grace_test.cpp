@@ -23,7 +23,7 @@ TEST(Graces, OneNoteIsSetOffToTheLeft) {
 TEST(Graces, SeveralNotesShareAFittedBeam) {
   const Excerpt excerpts[] = {
       {"G2m2X0.2d4 e c04 /", R"(\settiny\off{-13.2pt}\ibbu0d5\zqb0d\off{6.0pt}\tbu0\zqb0e\off{7.2pt}\resetsize)"},
-      {"G3lgf4 f es c04 /", R"(\settiny\off{-20.4pt}\ibl0{'a}{-4}\bigfl{`g}\zqb0g\off{6.0pt}\zqb0f)"
+      {"G3lgf4 f es c04 /", R"(\settiny\off{-20.4pt}\ibl0g{-4}\bigfl g\zqb0g\off{6.0pt}\zqb0f)"
                             R"(\off{8.4pt}\tbl0\bigsh e\zqb0e\off{6.0pt}\resetsize)"},
       {"G2m0g4 c4 c04 /", R"(\ibu0f{-9}\zqb0g)"},
   };

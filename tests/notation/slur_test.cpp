@@ -24,7 +24,7 @@ TEST(Slurs, LieOppositeTheStemsUnlessToldOtherwise) {
       {"c44 s d e s f /", R"(\islurd0c\qu c\qu d\tslur0e\qu e)"},
       {"( c45 d e ) f /", R"(\isluru0{'c}\ql c\ql d\tslur0e\ql e)"},
       {"c44l s d s e f /", R"(\islurd0c\ql c\tslur0d)"},  // the level counts, not a forced stem
-      {"g84 s e5 s d4 d2 /", R"(\isluru0)"},              // but a beam does
+      {"g84 s e85 s d4 d2 /", R"(\isluru0)"},              // but a beam does
       {"c44 su d e s f /", R"(\isu0c{.8}\qu c\qu d\tslur0e)"},
       {"c45 sd d e s f /", R"(\islurd0{'c}\ql c\ql d\ts0e{-.8})"},
       {"c04 su | d s /", R"(\isluru0c\wh c)"},
@@ -75,7 +75,7 @@ TEST(Slurs, PostScriptHasTrueTiesAndMoreOptions) {
       {"c24 tubp-t c t /", R"(\dotted\tieforisu\notieadjust\isu0c{.2}\hu c\tieforts\tslur0c)"},
       {"c25 td c t /", R"(\tieforts\ts0c{-.3})"},
       {"c24 sv d sv /", R"(\isu0g{.8}\hu c\tslur0{'a})"},
-      {"c24 s c5 sv /", R"(\ts0f{-.8})"},
+      {"c24 s c25 sv /", R"(\ts0f{-.8})"},
       {"c24 sH d s /", R"(\psforts5\tslur0d)"},
       {"c24 sH d s+0+0-9 /", R"(\psforts6\tslur0d)"},
       {"r2 s r s /", R"(\islurd0g\hpause\tslur0g)"},
@@ -100,8 +100,8 @@ TEST(Slurs, PostScriptSlursAreEndedAndResumedAtASystemBreak) {
 
 TEST(Slurs, RaiseTheBarNumberOfTheSystemThatTheyRunInto) {
   const auto two_systems = [](const std::string& music) { return typeset({.music = music, .systems = 2}); };
-  EXPECT_THAT(two_systems("c06 s | e5 s /"), HasSubstr(R"(\def\raisebarno{7.5\internote})"));
-  EXPECT_THAT(two_systems("c05 s /\nc25 e6 s /"), HasSubstr(R"(\def\raisebarno{9.5\internote})"));
+  EXPECT_THAT(two_systems("c06 s | e05 s /"), HasSubstr(R"(\def\raisebarno{7.5\internote})"));
+  EXPECT_THAT(two_systems("c05 s /\nc25 e26 s /"), HasSubstr(R"(\def\raisebarno{9.5\internote})"));
   EXPECT_THAT(two_systems("c26 s c s | c0 /"), Not(HasSubstr(R"(\def\raisebarno{7)")));
 }
 
@@ -125,7 +125,7 @@ TEST(Slurs, AFontSlurCannotStartOnARest) {
 
 TEST(Slurs, LeaveFarApartNotesInTheirOctaves) {
   for (const char* style : {"", "Ap\n"}) {
-    const Outcome outcome = run_soundly({concat(style, "g41 s+9 b7 s-9 t b t { a2 /\na02 } /")});
+    const Outcome outcome = run_soundly({concat(style, "g41 s+9 b47 s-9 t b t { a42 /\na02 } /")});
     EXPECT_THAT(read_tex(outcome.tex).heads.at(0)[0], ElementsAre(12, 56, 56, 20, 20));
   }
 }

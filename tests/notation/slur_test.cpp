@@ -24,7 +24,7 @@ TEST(Slurs, LieOppositeTheStemsUnlessToldOtherwise) {
       {"c44 s d e s f /", R"(\islurd0c\qu c\qu d\tslur0e\qu e)"},
       {"( c45 d e ) f /", R"(\isluru0{'c}\ql c\ql d\tslur0e\ql e)"},
       {"c44l s d s e f /", R"(\islurd0c\ql c\tslur0d)"},  // the level counts, not a forced stem
-      {"g84 s e85 s d4 d2 /", R"(\isluru0)"},              // but a beam does
+      {"g84 s e85 s d4 d2 /", R"(\isluru0)"},             // but a beam does
       {"c44 su d e s f /", R"(\isu0c{.8}\qu c\qu d\tslur0e)"},
       {"c45 sd d e s f /", R"(\islurd0{'c}\ql c\ql d\ts0e{-.8})"},
       {"c04 su | d s /", R"(\isluru0c\wh c)"},

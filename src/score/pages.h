@@ -4,7 +4,6 @@
 #include <span>
 #include <string_view>
 
-#include "common/numbers.h"
 #include "common/reporter.h"
 #include "layout/layout.h"
 #include "music/block.h"
@@ -32,7 +31,7 @@ class Pages {
   void start_block(const music::Block& block);
 
   void add_system() { ++systems_; }
-  bool is_full() const { return systems_ >= page().systems && index_ + 1 < count_of(pages_); }
+  bool is_full() const { return systems_ == page().systems; }
   bool at_first_of_several_systems() const { return systems_ == 1 && page().systems > 1; }
   float staff_distance() const { return staff_distance_; }
 

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "score/system_spacing.h"
+#include "support/piece.h"
+#include "tex/line.h"
+
+namespace tov::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(Movements, EndTheOldAndStartTheNew) {
+  const std::string meter = "\\generalmeter{\\meterfrac{4}{4}}";
+  const Excerpt excerpts[] = {
+      {"/\nL2M+12i.1 c /", "count 2\n\\newmovement{12}01" + meter + "\\parindent 52pt\n\\alaligne\n\\pnotes"},
+      {"Rr /\nL2M c /", "count 2\n\\newmovement021"},
+      {"Rz /\nL2M c /", "count 2\n\\newmovement041"},
+      {"/\nL2M Rz c /", "count 2\n\\newmovement041"},
+      {"Rb /\nL2M Rd c /", "count 2\n\\setdoublebar\n\\newmovement011"},
+      {"/\nL2Mc c /", "\\advance\\barno1\\startbarno\\barno\\newmovement001" + meter + "\\alaligne\n\\startbarno1\n"},
+      {"/\nL2M K+0+0 c /", meter + "\\generalsignature{ 0}\\alaligne\n"},
+      {"/\nL2M Cb c /", "count 2\n\\setclef16\\tovnewclefs\n\\newmovement"},
+      // The bars of the block that still belong to the old movement keep their bar lines.
+      {"Rd /\nm2222 c L2M c /", "count 2\n\\setdoublebar\n\\generalmeter{\\meterfrac{2}{2}}\\newtimes0"},
+  };
+  expect_excerpts(excerpts, {.music = "c04 ", .systems = 2});
+}
+
+TEST(Movements, MayChangeTheInstruments) {
+  const std::string tex = typeset({.music = "g84 g g g g g g g /\ng84 g g g g g g g /\nL2Mn12a c04 /\n"
+                                            "L3Mn212bt c03 /\nCs c04 /",
+                                   .clefs = "tt",
+                                   .systems = 3});
+  EXPECT_THAT(tex, HasSubstr("count 2\n\\newmovement001"));
+  EXPECT_THAT(tex, HasSubstr("count 3\n\\setclef21\\tovnewclefs\n\\newmovement002"));
+}
+
+// Unshrunk, a page of one system has a top glue of 96 interlines and a staff distance of 212.3; one of two systems has
+// 38.4 and 89.0.
+TEST(Pages, EndWithTheirGlueAndTheUsersSkips) {
+  const Excerpt excerpts[] = {
+      {"c c /",
+       "\\stoppiece\\vskip19.2\\Interligne\\eject\\interstaff{89.0}\\contpiece\n"
+       "\\znotes\\zcharnote{16}{\\titles{38.4}"},
+      {"c c /", "count 3\n\\alaligne\n"},
+      {"AV-.5+12 c c /",
+       "\\stoppiece\\null\\vskip-0.5\\Internote\\vskip19.2\\Interligne\\eject"
+       "\\null\\vskip12.0\\Internote\\interstaff"},
+      {"AV-.5+12 c c /", "\\Endpiece\n\\vskip19.2\\Interligne\\eject\\endmuflex\n"},
+      {"c /\nAV+3+4 c /", "\\Endpiece\n\\null\\vskip3.0\\Internote\\vskip19.2\\Interligne\\eject\\endmuflex\n\\bye"},
+      {"AI2 Ai.5 c c /", "\\interstaff{44.5}"},
+      {"Av c c /", "\\Interligne\\eject\\interstaff{10.0}"},
+      {"Aph c c /", "{0}}\\en\\special{header=psslurs.pro}\\pnotes"},
+      {"Ae c c /", "{0}}\\en\\starteq\\pnotes"},
+  };
+  expect_excerpts(excerpts, {.music = "Av c04 /\n", .pages = 2, .systems = 3});
+}
+
+TEST(Systems, RaiseTheBarNumberAndHeaderOverASlur) {
+  // The slur ends on level 47, which is 12 above the middle line.
+  const std::string music = "c06 s /\nh\nTrio\ng06 s /";
+  const std::string tex = typeset({.music = music, .key = 1, .systems = 2});
+  EXPECT_THAT(tex, HasSubstr("\\def\\raisebarno{11.5\\internote}\\alaligne\n\\def\\raisebarno{3.5\\internote}"));
+  EXPECT_THAT(tex, HasSubstr("\\zcharnote{26}{\\bigfont"));
+
+  const std::string behind_wide_key = typeset({.music = music, .key = 2, .systems = 2});
+  EXPECT_THAT(behind_wide_key, Not(HasSubstr("\\raisebarno")));
+  EXPECT_THAT(behind_wide_key, HasSubstr("\\zcharnote{18}{\\bigfont"));
+}
+
+TEST(Systems, BreakPostScriptSlursOnRequest) {
+  EXPECT_THAT(typeset({.music = "Apl g04 s g s /", .systems = 2}), HasSubstr("}}\\en\\alaligne\n\\znotes\\off"));
+  EXPECT_THAT(typeset({.music = "Ap g04 s g s /", .systems = 2}), HasSubstr("count 2\n\\alaligne\n\\pnotes"));
+}
+
+TEST(Systems, HaveFigureDropsOfTheirOwn) {
+  const std::string tex = run_soundly({.music = "c02 6 d03 6 /", .clefs = "b", .systems = 2}).tex;
+  EXPECT_THAT(tex, HasSubstr("\\input tov\n\\def\\fixdrop{\\advance\\sysno by 1\\ifcase\\sysno%\n"
+                             "\\figdrop= 8 \\figdtwo= 4 \\or%\n\\figdrop= 4 \\figdtwo= 4 \\fi}%\n"));
+  EXPECT_THAT(tex, HasSubstr("count 1\n\\fixdrop%\n"));
+  EXPECT_THAT(tex, HasSubstr("count 2\n\\fixdrop%\n\\alaligne\n"));
+}
+
+TEST(Systems, ShowTheirProgressByPrintedBarNumbers) {
+  const Outcome outcome = run_soundly({.music = "c44 /\nc0 rm4 c0 /", .pickup = "1"});
+  EXPECT_THAT(outcome.console,
+              HasSubstr("second TOV pass\n\n\n  Bar 0  Bar 1\n Multibar rest, bars   2-   5\n  Bar 6\n"));
+}
+
+/// A system with one space and one hard space, each of 12 points less one elemskip.
+std::string spaces_in(score::Room planned) {
+  tex::Document document;
+  tex::Line line(document);
+  score::SystemSpacing spacing;
+  const score::Room room = {.points = 12, .elemskips = 1};
+  spacing.fill_later(line.add_space(), room);
+  line.end();
+  spacing.fill_later(document.hard_space_line(), room);
+  spacing.add({.points = 24, .elemskips = 2});
+  spacing.close(planned, document);
+  return document.text();
+}
+
+TEST(SystemSpacing, GivesEachSpaceWhatTheFactorLeavesWanting) {
+  EXPECT_EQ(spaces_in({104, 12}), "\\ast{.50}%\n\\hardspace{ 4.0pt}%\n");
+  EXPECT_EQ(spaces_in({224, 12}), "\\ast{.00}%\n\\hardspace{ 0.0pt}%\n");
+  // Nothing is left over, or nothing is left to stretch.
+  EXPECT_EQ(spaces_in({24, 12}), "\\ast{119.00}%\n\\hardspace{11.9pt}%\n");
+  EXPECT_EQ(spaces_in({104, 2}), "\\ast{119.00}%\n\\hardspace{11.9pt}%\n");
+}
+
+}  // namespace
+}  // namespace tov::test

@@ -58,8 +58,9 @@ struct TitleLine {
   int raise_levels = 0;
 };
 
-/// A new movement, which starts with the next system.
+/// A new movement.
 struct Movement {
+  int system = 0;  // that it starts with
   int gap_internotes = 0;
   std::optional<float> indentation;  // as a fraction of the width
   bool continue_bar_numbers = false;

@@ -16,9 +16,11 @@ constexpr int last_resized_instrument = 9;  // counted from 1
 }  // namespace
 
 void Movements::read_line_break(music::Block& block) {
-  read_number(cursor_);
+  const int system = nearest(read_number(cursor_)) - 1;
   if (cursor_.take_if('P')) read_number(cursor_);
-  if (cursor_.take() == 'M') block.movement = read_movement();
+  if (cursor_.take() != 'M') return;
+  block.movement = read_movement();
+  block.movement->system = system;
 }
 
 music::Movement Movements::read_movement() {

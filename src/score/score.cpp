@@ -38,6 +38,7 @@ class ScoreWriter {
 
  private:
   void write_bar(const music::Block& block, int index);
+  bool movement_is_due() const { return movement_ && systems_.begun() >= movement_->system; }
   void show_progress(const NextBar& bar);
   BarStart cross_bar_line(const NextBar& bar);
   void start_first_system();
@@ -60,7 +61,7 @@ class ScoreWriter {
   BarWriter bar_writer_;
 
   int bars_written_ = 0;
-  std::optional<music::Movement> movement_;  // waiting for the next system
+  std::optional<music::Movement> movement_;  // waiting for its system
 };
 
 ScoreWriter::ScoreWriter(tex::Document& document, const scan::Survey& survey, const layout::Layout& layout,
@@ -82,7 +83,7 @@ void ScoreWriter::write_block(const music::Block& block) {
   pages_.start_block(block);
   clefs_.start_block(block);
   changes_.start_block(block);
-  if (block.movement) movement_ = block.movement;
+  if (block.movement && block.movement->system > 0) movement_ = block.movement;
 
   if (bars_written_ == 0) pages_.write_top(block);
   for (int index = 0; index < count_of(block.bars); ++index) write_bar(block, index);
@@ -97,7 +98,7 @@ void ScoreWriter::end_piece(Score& score) {
 
 void ScoreWriter::write_bar(const music::Block& block, int index) {
   const bool starts_system = systems_.next_begins_at(bars_written_);
-  const NextBar next = {block, index, starts_system, starts_system && movement_ && systems_.any_begun()};
+  const NextBar next = {block, index, starts_system, starts_system && movement_is_due()};
   document_.line("% Bar count ", next.number());
   if (!survey_.optimise) show_progress(next);
 
@@ -152,13 +153,16 @@ int ScoreWriter::break_system(const NextBar& bar) {
   const int usual_height = bar_number_height(survey_);
   const int raise = bar_number_raise(bar);
   if (raise > 0) document_.line(bar_number_setting(usual_height + raise), '%');
-  if (movement_) start_movement(bar, *movement_);
+  const std::optional<music::Movement> movement =
+      bar.starts_movement ? std::exchange(movement_, std::nullopt) : std::nullopt;
+  if (movement) start_movement(bar, *movement);
   if (pages_.is_full()) {
     break_page(block);
   } else {
     changes_.break_line();
   }
   if (raise > 0) document_.line(bar_number_setting(usual_height), '%');
+  if (movement && movement->continue_bar_numbers) document_.line("\\startbarno1");
 
   enter_system();
   if (breaks_slurs) bar_writer_.slurs().resume_open_slurs(block.ensemble);
@@ -193,8 +197,6 @@ void ScoreWriter::break_page(const music::Block& block) {
 void ScoreWriter::enter_system() {
   pages_.add_system();
   systems_.metrics().staff_distance = pages_.staff_distance();
-  if (movement_ && movement_->continue_bar_numbers) document_.line("\\startbarno1");
-  movement_.reset();
 }
 
 /// The texts of a block without bars stand at the first bar of the next.

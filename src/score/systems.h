@@ -17,6 +17,7 @@ class Systems {
  public:
   Systems(tex::Document& document, const scan::Survey& survey, const layout::Layout& layout);
 
+  int begun() const { return begun_; }
   bool any_begun() const { return begun_ > 0; }
   /// Bars are counted from the start of the piece.
   bool next_begins_at(int bar) const;

@@ -19,7 +19,6 @@ TEST(SignatureChanges, WithinASystem) {
       {"m2200 c /", "count 2\n\\xbar\n"},
       {"m2222 K+0-2 c /", "count 2\n" + two_two + two_flats + "\\xchangecontext\\pnotes"},
       {"m2222 /\nc /", "count 2\n" + two_two + "\\newtimes0"},
-      {"K+0-2 /\nc /", "count 2\n\\xbar" + back_up + two_flats},
       {"K+0-2 rm2 /", "\\mbrest2{-4}0"},
       {"m2200 rm2 /", "\\mbrest200"},
   };

@@ -27,6 +27,12 @@ TEST(Movements, EndTheOldAndStartTheNew) {
   expect_excerpts(excerpts, {.music = "c04 ", .systems = 2});
 }
 
+TEST(Movements, WaitForTheirOwnSystem) {
+  const std::string tex = typeset({.music = "c04 /\nc L3M c /", .systems = 3});
+  EXPECT_THAT(tex, HasSubstr("count 2\n\\alaligne\n"));
+  EXPECT_THAT(tex, HasSubstr("count 3\n\\newmovement001"));
+}
+
 TEST(Movements, MayChangeTheInstruments) {
   const std::string tex = typeset({.music = "g84 g g g g g g g /\ng84 g g g g g g g /\nL2Mn12a c04 /\n"
                                             "L3Mn212bt c03 /\nCs c04 /",

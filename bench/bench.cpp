@@ -88,6 +88,6 @@ void time_optimiser(int systems) {
 }  // namespace tov::bench
 
 int main() {
-  for (const int bars : {24, 100, 400, 740}) tov::bench::time_plain_run(bars);
+  for (const int bars : {24, 100, 400, 700}) tov::bench::time_plain_run(bars);
   tov::bench::time_optimiser(40);
 }

@@ -66,11 +66,11 @@ void count_tuplet_beams(BarVoice& voice, int first) {
 }
 
 void count_beams(BarVoice& voice, const Beam& beam) {
-  const std::optional<int> given = beam.forced != nullptr ? beam.forced->beams : std::nullopt;
+  const bool given = beam.forced != nullptr && beam.forced->beams;
   for (int index = beam.first; index <= beam.last; ++index) {
     const Note& note = voice.notes[index];
     if (given) {
-      voice.places[index].beams = *given;
+      voice.places[index].beams = *beam.forced->beams;
     } else if (note.tuplet) {
       count_tuplet_beams(voice, index);
     } else if (!note.member) {

@@ -11,6 +11,9 @@
 
 namespace tov::midi {
 
+/// One for each voice. The sixteenth belongs to the percussion.
+inline constexpr int max_channels = 15;
+
 struct InstrumentSettings {
   int program = 6;  // from 0
   int velocity = 127;

@@ -164,6 +164,7 @@ void Recorder::conduct(const music::Block& block) {
   };
   const auto change_key = [&] {
     wait_until(block.key_change->time);
+    // A change is sent twice, a transposition once.
     conductor_.set_key(block.key_change->key);
     conductor_.set_key(block.key_change->key);
   };

@@ -18,8 +18,6 @@
 
 namespace tov::midi {
 
-inline constexpr int max_channels = 15;
-
 class Recorder {
  public:
   /// Gives every staff a channel, and those in `two_voice_staves` a second one. Sends the opening meter.
@@ -68,7 +66,7 @@ class Recorder {
   int key_signature_;
   std::vector<Player> players_;  // from the top down
   Conductor conductor_;
-  int open_macro_ = 0;  // the one being recorded, or 0
+  int open_macro_ = 0;  // the one being recorded, or 0, which cannot be played
   std::bitset<highest_macro_number + 1> macros_with_music_;
 };
 

@@ -9,8 +9,6 @@
 namespace tov::scan {
 namespace {
 
-constexpr int max_midi_channels = 15;
-
 /// After the "c" of a page number.
 void check_running_header(Cursor& cursor) {
   if (!cursor.take_if('"')) {
@@ -105,7 +103,7 @@ void CommandScanner::scan_midi() {
 
 void CommandScanner::check_midi_channels() const {
   const int channels = survey_.setup.ensemble.staves() + static_cast<int>(survey_.two_voice_staves.count());
-  if (survey_.midi && channels > max_midi_channels) {
+  if (survey_.midi && channels > midi::max_channels) {
     cursor_.fail("Sorry but MIDI does not work with more than 15 voices!");
   }
 }

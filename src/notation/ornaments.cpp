@@ -91,7 +91,8 @@ class Placer {
         level_(bearer.level),
         middle_(site.middle_line()),
         stem_levels_(bearer.duration < music::whole ? nearest(stem_length) : 0),
-        side_(site.note().rest ? Stem::up : music::opposite(site.stem())) {}
+        on_rest_(site.note().rest && &bearer.head == &site.note()),
+        side_(on_rest_ ? Stem::up : music::opposite(site.stem())) {}
 
   std::string text(const Ornament& ornament, tex::Speller& speller) {
     const tex::Pitch pitch = speller.spell(level_of(ornament), middle_).padded();
@@ -114,7 +115,7 @@ class Placer {
 
   int level_of(const Ornament& ornament) {
     const Look look = look_of(ornament.kind);
-    int level = site_.note().rest ? level_at_rest(look.position) : level_at_note(look.position);
+    int level = on_rest_ ? level_at_rest(look.position) : level_at_note(look.position);
     if (look.position == Position::above || look.position == Position::over_staff) level = clear_of_slur(level);
     if (turns_over(ornament)) level += turned_accent_raise_levels;
     return level + look.raise_levels + ornament.raise_levels.value_or(0);
@@ -166,6 +167,7 @@ class Placer {
   int level_;
   int middle_;
   int stem_levels_;
+  bool on_rest_;
   Stem side_;  // that is free of the stem
 };
 

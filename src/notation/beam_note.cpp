@@ -15,17 +15,17 @@ namespace {
 constexpr int beams_of_breve = -3;
 constexpr int beams_of_64th = 4;
 
-int dots_on(const music::Note& note) {
-  if (note.member) return note.member->dotted || note.member->looks_dotted ? 1 : 0;
-  return music::dots_of(note.duration);
-}
-
 std::string_view suffix_for_dots(const music::Note& note) {
   if (dots_on(note) == 0) return "";
   return note.member ? "p" : dot_suffix(note);
 }
 
 }  // namespace
+
+int dots_on(const music::Note& note) {
+  if (note.member) return note.member->dotted || note.member->looks_dotted ? 1 : 0;
+  return music::dots_of(note.duration);
+}
 
 int drawn_duration(const Site& site) {
   const int dots = dots_on(site.note());

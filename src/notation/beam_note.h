@@ -9,6 +9,9 @@
 
 namespace tov::notation {
 
+/// As drawn: a member of an x-tuplet has its own, not those of the group.
+int dots_on(const music::Note& note);
+
 /// What the note or rest looks like on its own, in 64ths.
 int drawn_duration(const Site& site);
 

@@ -32,11 +32,17 @@ bool has_beamed_graces(std::span<const music::Note> notes) {
 
 }  // namespace
 
-std::optional<TremoloNote> TremoloNote::at(const Site& site, const BeamSegment& segment) {
+std::optional<int> first_of_tremolo(const Site& site) {
   if (!site.note().member) return std::nullopt;
   const int first = site.note().tuplet ? site.index : site.index - 1;
   if (!starts_tremolo(site.voice.notes[first])) return std::nullopt;
-  return TremoloNote(site, segment, first);
+  return first;
+}
+
+std::optional<TremoloNote> TremoloNote::at(const Site& site, const BeamSegment& segment) {
+  const std::optional<int> first = first_of_tremolo(site);
+  if (!first) return std::nullopt;
+  return TremoloNote(site, segment, *first);
 }
 
 /// Other voices come in between only when the second note belongs to a later notes group.

@@ -11,6 +11,9 @@
 
 namespace tov::notation {
 
+/// The index of the first note of the two-note tremolo that the note is in, if it is in one.
+std::optional<int> first_of_tremolo(const Site& site);
+
 /// A tremolo as seen from one of its two notes.
 class TremoloNote {
  public:

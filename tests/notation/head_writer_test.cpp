@@ -20,9 +20,9 @@ TEST(ChordNotes, LookLikeTheirMainNote) {
       {"c04 za4 /", R"(\zw{'a}\wh{`c})"},
       {"d44 zc r r2 /", R"(\rq d\qu c)"},
       {"c45 zd r r2 /", R"(\lq{'c}\ql d)"},
-      {"c04x3 ze d e /", R"(\zh e\hu c)"},
+      {"c04x3 ze d e /", R"(\zh{'e}\hu c)"},
       {"c04x3 d e zg /", R"(\zh g\hu e)"},
-      {"c04x3d ze d zf e /", R"(\zhp e\hup c)"},
+      {"c04x3d ze d zf e /", R"(\zhp{'e}\hup c)"},
       {"c04x3d ze d zf e /", R"(\zq f\qu d)"},
       {"c24xT ze g r2 /", R"(\zh e)"},
       {"c24dxT g+ ze r4 /", R"(\zhp)"},
@@ -73,9 +73,9 @@ TEST(DotShifts, AreAutomaticOnlyForDotsOnALineInALowerVoice) {
 
 TEST(Arpeggios, SpanTheirTwoEnds) {
   const Excerpt excerpts[] = {
-      {"b03 ? zf4 ? /", R"(\arpeggio{-4}3\zw f)"},         {"f04 ? zb3 ? /", R"(\arpeggio{-4}3\zw b)"},
-      {"e04 ? zb4 ze ? /", R"(\raisearp{-1}4\zw e)"},      {"b03 ?-.5 zf4 ? /", R"(\loffset{0.5}{\arpeggio{-4}3})"},
-      {"c24 ? g4 ? //\nc25 e ? /", R"(\arpeggio13\hu e)"}, {"c05 ? //\nf04 ? /", R"(\arpeggio03\wh f)"},
+      {"b03 ? zf4 ? /", R"(\arpeggio{-4}3\zw f)"},          {"f04 ? zb3 ? /", R"(\arpeggio{-4}3\zw b)"},
+      {"e04 ? zb4 ze ? /", R"(\raisearp{-1}4\zw e)"},       {"b03 ?-.5 zf4 ? /", R"(\loffset{0.5}{\arpeggio{-4}3})"},
+      {"c24 ? g24 ? //\nc25 e ? /", R"(\raisearp13\hu e)"}, {"c05 ? //\nf04 ? /", R"(\arpeggio03\wh f)"},
   };
   expect_excerpts(excerpts);
   EXPECT_THAT(typeset({.music = "c04 ? | c0 ? /"}), Not(HasSubstr("arp")));

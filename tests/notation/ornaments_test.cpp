@@ -31,7 +31,7 @@ TEST(Ornaments, KeepClearOfNoteStemAndStaff) {
       {"a25 oC r /", R"(\ccoda{'g}\hl{'a})"},       {"b24 ofd r /", R"(\fermatadown c\hl{'b})"},
       {"c24 o. o_ r /", R"(\lst c\lpz c\hu c)"},    {"c25 o. r /", R"(\upz{'c}\hl c)"},
       {"e24 o. zg r /", R"(\zh g\lpz e\hu e)"},     {"e24 zg o. r /", R"(\upz{'f}\zh{`g}\hu e)"},
-      {"e25 zc o_ r /", R"(\lst d\zh{'c}\hl e)"},   {"c24 ot zg r /", R"(\zh g\shake{`g}\hu{'c})"},
+      {"e25 zc o_ r /", R"(\lst d\zh{'c}\hl e)"},   {"c24 ot zg4 r /", R"(\zh g\shake{`g}\hu{'c})"},
       {"e25 zc ot r /", R"(\shake a\zh{'c}\hl e)"}, {"a84 ot a r4 r2 /", R"(\shake{'b}\qb1{`a})"},
   };
   expect_excerpts(excerpts);

@@ -19,11 +19,7 @@ constexpr int bracket_over_number = 4;
 
 constexpr float bracket_steepness = 1.8F;  // against the slope of a beam that rises as much
 
-int last_member(const bar::BarVoice& voice, int first) {
-  int last = first;
-  while (voice.notes[last].duration == 0) ++last;
-  return last;
-}
+int last_member(const bar::BarVoice& voice, int first) { return first + voice.notes[first].tuplet->members - 1; }
 
 /// How far a rest's symbol reaches from its own level towards the heads.
 int rest_reach(int beams, int towards_heads) {
@@ -42,7 +38,7 @@ float level_of_member(const Site& site, int index, int towards_heads) {
 
 /// At the start of a beam a rest in the middle gives way to the next note.
 float central_level(const Site& site, bool starts_beam, int towards_heads) {
-  const int members = last_member(site.voice, site.index) - site.index + 1;
+  const int members = site.note().tuplet->members;
   int middle = site.index + members / 2;
   if (starts_beam) middle = skip_rests(site.voice, middle, count_of(site.voice.notes) - 2);
   const float level = level_of_member(site, middle, towards_heads);

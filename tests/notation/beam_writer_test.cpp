@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "support/piece.h"
+#include "support/tex_reader.h"
+
+namespace tov::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const Piece one_beat = {.music = "", .meter = "1 4 0 0"};
+const Piece two_beats = {.music = "", .meter = "2 4 0 0"};
+
+/// The beams and notes alone, run together across the notes groups.
+std::string notes_of(const Piece& piece) {
+  const std::string tex = typeset(piece);
+  std::string notes;
+  for (std::size_t at = tex.find("\\pnotes{"); at != std::string::npos; at = tex.find("\\pnotes{", at)) {
+    at = tex.find('}', at) + 1;
+    notes += tex.substr(at, tex.find("\\en", at) - at);
+  }
+  for (std::size_t at = notes.find("\\ast{"); at != std::string::npos; at = notes.find("\\ast{")) {
+    notes.erase(at, notes.find('}', at) + 1 - at);
+  }
+  return notes;
+}
+
+void expect_notes(std::initializer_list<Excerpt> cases, Piece frame) {
+  for (const auto& [music, tex] : cases) {
+    frame.music = music;
+    EXPECT_EQ(notes_of(frame), tex) << music;
+  }
+}
+
+TEST(Beams, ChangeTheirNumberFromNoteToNote) {
+  expect_notes(
+      {
+          {"e84 e /", R"(\ibu1e0\qb1e\tbu1\qb1e)"},
+          {"e84.e /", R"(\ibu1e0\qbp1e\tbbu1\tbu1\qb1e)"},
+          {"e14 e8d /", R"(\ibbu1e0\rbbu1\qb1e\tbu1\qbp1e)"},
+          {"e84 e1 e /", R"(\ibu1e0\qb1e\nbbu1\qb1e\tbu1\qb1e)"},
+          {"e14 e e8 /", R"(\ibbu1e0\qb1e\tbbu1\qb1e\tbu1\qb1e)"},
+          {"[ e84 e3 e1 e3 ] /", R"(\ibu1e0\qb1e\rbbbu1\nbbu1\qb1e\qb1e\tbbbu1\tbu1\qb1e)"},
+          {"[ e34 e8dd ] /", R"(\ibbbu1e0\rbbbu1\rbbu1\qb1e\tbu1\qbpp1e)"},
+          {"[ e14 e ][ e e ] /", R"(\ibbu1e0\qb1e\tbbu1\qb1e\nbbu1\qb1e\tbu1\qb1e)"},
+          {"e8d4 o) e1 /", R"(\ibu1e0\qbm1e{e}\tbbu1\tbu1\qb1e)"},
+      },
+      one_beat);
+}
+
+TEST(Beams, FollowTheUsersChanges) {
+  expect_notes(
+      {
+          {"[l+1-3+2 e84 e ] /", R"(\ibbbl1f{-3}\tbbbl1\tbbl1\qb1e\tbl1\qb1e)"},
+          {"[+0+14 e84 e ] /", R"(\ibu1e9\qb1e\tbu1\qb1e)"},
+          {"[lm2 e84 e ] /", R"(\ibbl1e0\qb1e\tbl1\qb1e)"},
+          {"[u-7 g84 g ] /", R"(\loff{\ibu1{`g}0}\qb1{'g}\tbl1\qb1g)"},
+          {"e8r4 e /", R"(\roff{\ibu1e0}\roff{\qb1e}\tbu1\qb1e)"},
+          {"[ e14 e ]-[ e8 ] /", R"(\ibbu1e0\qb1e\tbu1\qb1e\ibu1e0\tbu1\qb1e)"},
+      },
+      one_beat);
+}
+
+TEST(Beams, KeepEveryRest) {
+  expect_notes(
+      {
+          {"[ e14 r e8 ] /", R"(\ibbu1e0\rbbu1\qb1e\qs\tbu1\qb1e)"},
+          {"[ r8 e14 e ] /", R"(\ds\ibbu1e0\qb1e\tbu1\qb1e)"},
+          {"[ r1d e34 e8 ] /", R"(\pt4\qs\ibbbu1e0\rbbbu1\rbbu1\qb1e\tbu1\qb1e)"},
+          {"[ r1b rb e14 e ] /", R"(\ibbu1e0\sk\sk\qb1e\tbu1\qb1e)"},
+          {"[ r8b e14 e ] /", R"(\sk\ibbu1e0\qb1e\tbu1\qb1e)"},
+          {"[ e14 e r8 ] /", R"(\ibbu1e0\qb1e\tbbu1\qb1e\tbu1\ds)"},
+          {"[ r1 r e84 ] /", R"(\qs\qs\cu e)"},
+          {"[ r8 r ] /", R"(\ds\ds)"},
+      },
+      one_beat);
+}
+
+TEST(Beams, JumpToAnotherVoice) {
+  const Piece piano = {.music = "", .clefs = "tt", .instruments = 1, .meter = "2 4 0 0"};
+  expect_notes(
+      {
+          {"[u e84 e ]j r4b /\nr4b [jl e84.e ] /", R"(\ibu1e0\qb1e\qb1e|\sk\sk|\qbp1e|\tbbu1\tbu1\qb1e)"},
+          {"r4b [ju e84 e ] /\n[l e84 e ]j r4b /", R"(\sk|\ibl2e0\qb2e\qb2e\qb2e\tbl2\qb2e|\sk)"},
+          {"r2b /\nr4b [j e84 e ] /", R"(\sk|\sk|\ibu2e0\qb2e\tbu2\qb2e)"},
+      },
+      piano);
+}
+
+TEST(Beams, KeepMarksAndFiguresClear) {
+  const Excerpt excerpts[] = {
+      {"[u e15 ot e e e ] /", R"(\shake{'g})"},
+      {"[l e84 Dp e ] /", R"(\tovdyn{-11})"},
+      {"[l e14 6 e e e ] /", R"(\figdrop=12)"},
+  };
+  expect_excerpts(excerpts, one_beat);
+}
+
+TEST(Beams, AskForTheMacrosOfFiveBeamsOnlyWhenNeeded) {
+  EXPECT_THAT(typeset({.music = "[m4+0+0+1 e84 e ] r4 r2 /"}), HasSubstr("\\input musixbbm"));
+  EXPECT_THAT(typeset({.music = "[m4 e84 e ] r4 r2 /"}), Not(HasSubstr("\\input musixbbm")));
+}
+
+TEST(Beams, LeaveTheHeadsAtTheirLevels) {
+  const Outcome outcome = run_soundly({.music = "c82 c86 c4x3 c+ c- c44x3 c++ c-- c4dxT c+ /", .meter = "9 8 9 8"});
+  EXPECT_THAT(read_tex(outcome.tex).heads.at(0)[0], ElementsAre(15, 43, 43, 50, 43, 29, 43, 29, 29, 36));
+}
+
+TEST(Tuplets, PutTheirNumberBesideTheHeadsOrTheBeam) {
+  const Excerpt excerpts[] = {
+      {"e44x3 e e /", R"(\xnum{1.63}a3\ibu1e0\qb1e\qb1e\tbu1\qb1e)"},
+      {"e44x4 e e e /", R"(\xnum{2.12}a4\ibbu1e0)"},
+      {"g44x3 g g /", R"(}{''b}3\ibu1{``g}0)"},
+      {"g44x3nf g g /", R"(\xnum{1.63}c3\ibu1g0)"},
+      {"e44x3n12+2 e e /", R"(\xnum{1.63}c{12}\ibu1e0)"},
+      {"e44x3n e e /", R"(}\ibu1e0\qb1e\qb1e\tbu1\qb1e)"},
+      {"[ e84 e8x3 e e ] /", R"(\xnum{1.15}a3\nbbu1\qb1e)"},
+      {"[ r8 e84x3 e e ] /", R"(\xnum{1.15}a3\ibbu1e0)"},
+  };
+  expect_excerpts(excerpts, one_beat);
+}
+
+TEST(Tuplets, GetABracketWhenTheyHaveNoBeam) {
+  const Excerpt excerpts[] = {
+      {"e24x3 e e /", R"(\xnum{2.31}a3\unbkt{`g}{2.00}0\qu{'e}\qu e\qu e)"},
+      {"g24x3ns-2 g g /", R"(\xnum{2.31}{'g}3\ovbkt{'c}{2.00}{-2}\qu{``g})"},
+      {"AT g24x3 g g /", R"(\xnumt{2.31}{'g}3\ovbkt{'b}{2.00}0\qu{``g})"},
+  };
+  expect_excerpts(excerpts, two_beats);
+}
+
+TEST(Tuplets, DrawEachMemberAtItsOwnValue) {
+  expect_notes(
+      {
+          {"e24x3n ed e /", R"(\qu e\qup e\cu e)"},
+          {"e24x6n eF e e e /", R"(\ibu1e0\qb1e\qbp1e\tbbu1\qb1e\qb1e\tbu1\qb1e)"},
+          {"e24x4n eF e /", R"(\ibu1e0\qb1e\qbp1e\tbbu1\tbu1\qb1e)"},
+          {"e24x3Dn el /", R"(\hu e\ql e)"},
+          {"r2x3dn e4 rb /", R"(\pt4\qp\cu e\sk)"},
+          {"r2x6n r r r r e4 /", R"(\ds\ds\ds\ds\ds\cu e)"},
+          {"[ e84 e4dx2n e ] /", R"(\ibu1e0\qb1e\qb1e\tbu1\qb1e)"},
+      },
+      two_beats);
+}
+
+TEST(Tuplets, RefuseFourFlagsAtTheEndsOfABracket) {
+  const Outcome outcome = run_text(Piece{.music = "e84ax8 e e e e e e e r8 r4 r2 /"}.text());
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.console, HasSubstr("\n (Error in beamn1, send source to Dr. Kel)\n"));
+}
+
+TEST(Tremolos, JoinTheirNotesWithBeamsAndStrokes) {
+  const Excerpt excerpts[] = {
+      {"e44xT e r2 /",
+       R"(\roffset{.7}{\ibbbu000}\slx{ 5.0}\qu e\raise-2.5\internote\hbox{\loffset{.7}{\tbu0}}\slx{ 5.0}\qu e\slz)"},
+      {"e44dxT e r4d /",
+       R"(\slx{ 5.0}\pt e\qu e\slx{ 5.0}\raise-2.5\internote\hbox{\loffset{.7}{\tbu0}}\pt e\qu e\slz)"},
+      {"e84xT e r8 r2 /",
+       R"(\roffset{.7}{\ibbu000}\ibu1f0\qb1e\raise-2.0\internote\hbox{\loffset{.7}{\tbu0}}\tbu1\qb1e)"},
+      {"e24dxT e /", R"(\ibbbu1e0\pt e\hb1e\tbu1\pt e\hb1e)"},
+      {"e25dxT21 e /", R"(\raise1.50\internote\hbox{\loffset{.7}{\tbl0}}\tbl1\pt e\hb1e)"},
+  };
+  expect_excerpts(excerpts, {.music = "", .meter = "3 4 3 4"});
+}
+
+TEST(Tremolos, FindAFreeNumberForTheirStrokes) {
+  const std::string overlapping = typeset({.music = "e24xT12 e r2 /\nr1 e24xT12 e r8d r4 /", .clefs = "tt"});
+  EXPECT_THAT(overlapping, HasSubstr(R"(\roffset{.7}{\ibbu300})"));
+  EXPECT_THAT(typeset({.music = "e44xT G2f g e r4 r2 /"}), HasSubstr(R"(\roffset{.7}{\ibbbu200})"));
+}
+
+}  // namespace
+}  // namespace tov::test

@@ -66,8 +66,7 @@ struct Member : TupletShare {
 struct BeamMarks {
   bool forced = false;      // a forced beam was open when the note was read
   bool thins = false;       // "][": only one beam goes on to the next note
-  bool pauses = false;      // "]-[": the beam breaks off after this note...
-  bool resumes = false;     // ...and goes on, along the same line, from this one
+  bool pauses = false;      // "]-[": the beam breaks off, and goes on along the same line from the next note
   bool jumps_out = false;   // "]j": another voice takes the beam over
   bool jumps_in = false;    // "[j": this voice takes it over
   bool after_jump = false;  // follows the end of a beam that was taken over

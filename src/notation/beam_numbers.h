@@ -13,31 +13,14 @@ class BeamNumbers {
   /// Each voice has the number that the user knows it by. Number 0 also serves grace notes and tremolos.
   static constexpr int of_voice(int voice) { return (voice + 1) % count; }
 
-  void set_voices(int voices) { voices_ = voices; }
-
-  /// The number asked for, unless that is still in use.
-  int take(int number) {
-    if (taken_[number]) return take_spare(number);
-    taken_.set(number);
-    return number;
-  }
-
-  /// A number that is no voice's own, if there is one.
-  int take_spare(int otherwise) {
-    int number = voices_ + 1;
-    while (number < count && taken_[number]) ++number;
-    if (number >= count) number = otherwise;
+  int take(int wanted) {
+    const int number = free_number(wanted);
     taken_.set(number);
     return number;
   }
 
   /// For a beam of grace notes, which ends before any other can start.
-  int borrow() const {
-    if (!taken_[0]) return 0;
-    int number = count - 1;
-    while (number > 0 && taken_[number]) --number;
-    return number;
-  }
+  int borrow() const { return free_number(0); }
 
   void release(int number) { taken_.reset(number); }
 
@@ -51,7 +34,14 @@ class BeamNumbers {
   }
 
  private:
-  int voices_ = 0;
+  /// The number asked for, or while that is in use the highest that is not.
+  int free_number(int wanted) const {
+    if (!taken_[wanted]) return wanted;
+    int number = count - 1;
+    while (number > 0 && taken_[number]) --number;
+    return number;
+  }
+
   std::bitset<count> taken_;
   std::vector<int> waiting_;
 };

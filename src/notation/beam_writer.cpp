@@ -41,11 +41,6 @@ BeamWriter::BeamWriter(tex::Line& line, tex::Speller& speller, NoteWriter& notes
       reporter_(reporter),
       tuplet_marks_(speller, metrics, tuplet_macros) {}
 
-void BeamWriter::start_bar(const bar::Bar& bar) {
-  bar_ = &bar;
-  numbers_.set_voices(count_of(bar.voices));
-}
-
 void BeamWriter::open(Site& site, const bar::SpacingBlock& block) {
   const bar::Beam* beam = site.voice.beam_over(site.index);
   if (beam == nullptr) return;
@@ -73,7 +68,7 @@ void BeamWriter::write_opening(const Site& site, const bar::SpacingBlock& block)
   const BeamSegment& segment = segment_of(site);
   const bool leading = leads(site, segment);
   const bool unbeamed = segment.form == Form::unbeamed;
-  start_strokes(site, block);
+  start_strokes(site);
   if (leading || unbeamed) append_tuplet_marks(site, unbeamed ? &block : nullptr);
   if (leading && note.rest) append_leading_rest(site, block);
   if (site.index == segment.first && segment.form == Form::drawn) append_beam_start(site);
@@ -84,12 +79,11 @@ void BeamWriter::write_opening(const Site& site, const bar::SpacingBlock& block)
   if (shifted) line_.add('}');
 }
 
-void BeamWriter::start_strokes(const Site& site, const bar::SpacingBlock& block) {
+void BeamWriter::start_strokes(const Site& site) {
   const std::optional<TremoloNote> tremolo = TremoloNote::at(site, segment_of(site));
   if (!tremolo || !tremolo->is_first() || tremolo->strokes() == 0) return;
-  int& number = state_of(site).strokes_number;
-  number = tremolo->meets_grace_beam(*bar_, block) ? numbers_.take_spare(0) : numbers_.take(0);
-  tremolo->append_strokes_start(text_, number);
+  state_of(site).strokes_number = numbers_.take(0);
+  tremolo->append_strokes_start(text_, state_of(site).strokes_number);
 }
 
 /// A bracket is measured in steps of the notes group that it starts in.

@@ -28,7 +28,7 @@ class BeamWriter {
              bool tuplet_macros, Reporter& reporter);
 
   /// The bar stays in place until its last note has been written.
-  void start_bar(const bar::Bar& bar);
+  void start_bar(const bar::Bar& bar) { bar_ = &bar; }
 
   /// Called for every note, before its other symbols. Writes the opening of a beam that starts or resumes here, and
   /// sets `site.beam` while one is open.
@@ -52,7 +52,7 @@ class BeamWriter {
 
   void start_segment(const Site& site);
   void write_opening(const Site& site, const bar::SpacingBlock& block);
-  void start_strokes(const Site& site, const bar::SpacingBlock& block);
+  void start_strokes(const Site& site);
   void append_tuplet_marks(const Site& site, const bar::SpacingBlock* bracketed_in);
   void append_leading_rest(const Site& site, const bar::SpacingBlock& block);
   void append_beam_start(const Site& site);

@@ -1,9 +1,5 @@
 #include "notation/tremolo.h"
 
-#include <algorithm>
-#include <span>
-
-#include "common/numbers.h"
 #include "common/text.h"
 #include "tex/numbers.h"
 
@@ -24,12 +20,6 @@ constexpr float second_stem_factor = 1.3F;
 
 bool starts_tremolo(const music::Note& note) { return note.tuplet && note.tuplet->tremolo; }
 
-bool has_beamed_graces(std::span<const music::Note> notes) {
-  return std::ranges::any_of(notes, [](const music::Note& note) {
-    return std::ranges::any_of(note.graces, [](const music::GraceGroup& group) { return group.notes.size() > 1; });
-  });
-}
-
 }  // namespace
 
 std::optional<int> first_of_tremolo(const Site& site) {
@@ -43,14 +33,6 @@ std::optional<TremoloNote> TremoloNote::at(const Site& site, const BeamSegment& 
   const std::optional<int> first = first_of_tremolo(site);
   if (!first) return std::nullopt;
   return TremoloNote(site, segment, *first);
-}
-
-/// Other voices come in between only when the second note belongs to a later notes group.
-bool TremoloNote::meets_grace_beam(const bar::Bar& bar, const bar::SpacingBlock& block) const {
-  if (site_.voice.places[first_ + 1].time > bar.slices[block.last].start + tolerance) {
-    return std::ranges::any_of(bar.voices, has_beamed_graces, &bar::BarVoice::notes);
-  }
-  return has_beamed_graces(site_.voice.notes.first(first_ + 2).subspan(std::max(first_ - 1, 0)));
 }
 
 void TremoloNote::append_strokes_start(std::string& text, int number) const {

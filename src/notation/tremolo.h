@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "bar/bar.h"
 #include "notation/beam_segment.h"
 #include "notation/site.h"
 #include "tex/speller.h"
@@ -24,8 +23,6 @@ class TremoloNote {
   int strokes() const { return site_.voice.notes[first_].tuplet->tremolo->strokes; }
   /// Each note is drawn as lasting as long as the pair.
   int duration() const { return site_.voice.notes[first_ + 1].duration; }
-  /// Whether beamed grace notes may be written while the strokes are open; `block` holds the first note.
-  bool meets_grace_beam(const bar::Bar& bar, const bar::SpacingBlock& block) const;
 
   /// Before the first note.
   void append_strokes_start(std::string& text, int number) const;

@@ -55,7 +55,7 @@ void ForcedBeams::read_end() {
   if (form == '[') {
     marks.thins = true;
   } else if (form == '-') {
-    marks.pauses = voice_.next().beam.resumes = true;
+    marks.pauses = true;
     open_->first_note = voice_.count();
     cursor_.skip(2);
   } else {

@@ -166,8 +166,8 @@ TEST(Tremolos, JoinTheirNotesWithBeamsAndStrokes) {
 
 TEST(Tremolos, FindAFreeNumberForTheirStrokes) {
   const std::string overlapping = typeset({.music = "e24xT12 e r2 /\nr1 e24xT12 e r8d r4 /", .clefs = "tt"});
-  EXPECT_THAT(overlapping, HasSubstr(R"(\roffset{.7}{\ibbu300})"));
-  EXPECT_THAT(typeset({.music = "e44xT G2f g e r4 r2 /"}), HasSubstr(R"(\roffset{.7}{\ibbbu200})"));
+  EXPECT_THAT(overlapping, HasSubstr(R"(\roffset{.7}{\ibbu{23}00})"));
+  EXPECT_THAT(typeset({.music = "e44xT G2f g e r4 r2 /"}), HasSubstr(R"(\ibu{23})"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "parse/attachments.h"
 
 #include "common/text.h"
+#include "input/symbols.h"
 #include "parse/graces.h"
 #include "parse/heads.h"
 
@@ -13,12 +14,21 @@ Attachments::Attachments(input::Cursor& cursor, VoiceBuilder& voice, const scan:
       slurs_(cursor, voice, survey.postscript_slurs),
       ornaments_(cursor, voice),
       dynamics_(cursor, voice),
-      figures_(cursor, voice),
+      figures_(cursor, voice, survey.has_figures),
       spaces_(cursor, voice, survey.notehead_points()),
       literals_(cursor, voice, document) {}
 
 bool Attachments::read(bool in_tuplet) {
-  switch (const char symbol = cursor_.current()) {
+  const char symbol = cursor_.current();
+  if (is_one_of(symbol, "st(){}")) {
+    slurs_.read(in_tuplet);
+    return true;
+  }
+  if (input::starts_figure(symbol)) {
+    figures_.read();
+    return true;
+  }
+  switch (symbol) {
     case 'z':
       read_chord_note(cursor_, voice_);
       slurs_.give_to_chord_note(voice_.last_head().level);
@@ -28,22 +38,12 @@ bool Attachments::read(bool in_tuplet) {
     case 'o': ornaments_.read(); return true;
     case 'D': dynamics_.read(); return true;
     case 'X': spaces_.read(); return true;
-    case 'C': read_clef_change(); return true;
+    case 'C': voice_.next().clef_change = music::clef_named(cursor_.take()); return true;
     case '\\': literals_.read_tex(); return true;
     case '"': literals_.read_lyric(); return true;
-    default:
-      if (is_one_of(symbol, "st(){}")) {
-        slurs_.read(in_tuplet);
-      } else if (is_digit(symbol) || is_one_of(symbol, "#-nx_")) {
-        figures_.read();
-      } else {
-        return false;
-      }
-      return true;
+    default: return false;
   }
 }
-
-void Attachments::read_clef_change() { voice_.next().clef_change = music::clef_named(cursor_.take()); }
 
 void Attachments::end_voice() {
   const auto warn_if = [&](bool waits, std::string_view what) {
@@ -59,7 +59,7 @@ void Attachments::end_voice() {
   slurs_.end_voice();
   spaces_.end_bar();
   spaces_.end_group();
-  voice_.voice().figure_line = figures_.line_of(voice_.voice().number);
+  figures_.end_voice();
 }
 
 }  // namespace tov::parse

@@ -29,8 +29,6 @@ class Attachments {
   Spaces& spaces() { return spaces_; }
 
  private:
-  void read_clef_change();
-
   input::Cursor& cursor_;
   VoiceBuilder& voice_;
   Slurs slurs_;

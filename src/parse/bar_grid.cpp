@@ -2,12 +2,6 @@
 
 namespace tov::parse {
 
-void BarGrid::change_meter(const music::Meter& meter) {
-  full_length_ = meter.bar_length();
-  pickup_length_ = 0;
-  if (in_first_block()) first_number_ = 1;
-}
-
 std::vector<music::BarTime> BarGrid::end_block(int bars, const std::optional<music::MultibarRest>& multibar_rest) {
   std::vector<music::BarTime> times;
   times.reserve(bars);

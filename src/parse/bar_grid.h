@@ -16,8 +16,7 @@ class BarGrid {
         pickup_length_(setup.pickup_length()),
         first_number_(pickup_length_ > 0 ? 0 : 1) {}
 
-  /// Also does away with a pickup.
-  void change_meter(const music::Meter& meter);
+  void change_meter(const music::Meter& meter) { full_length_ = meter.bar_length(); }
 
   // Bars count from the start of the block.
   int length_of(int bar) const { return is_pickup(bar) ? pickup_length_ : full_length_; }

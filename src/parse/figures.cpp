@@ -28,7 +28,7 @@ void Figures::read() {
     if (count_of(figure.text) < max_text_length) figure.text += c;
   }
   read_moves(figure);
-  voice_.voice().figures.push_back(std::move(figure));
+  if (printed_) voice_.voice().figures.push_back(std::move(figure));
 }
 
 std::optional<int> Figures::line_of(int voice_number) const {

@@ -10,19 +10,23 @@ namespace tov::parse {
 
 class Figures {
  public:
-  Figures(input::Cursor& cursor, VoiceBuilder& voice) : cursor_(cursor), voice_(voice) {}
+  /// Unless they are `printed`, figures are read and dropped.
+  Figures(input::Cursor& cursor, VoiceBuilder& voice, bool printed)
+      : cursor_(cursor), voice_(voice), printed_(printed) {}
 
   /// With the cursor on the figure's first character.
   void read();
-  std::optional<int> line_of(int voice_number) const;
+  void end_voice() { voice_.voice().figure_line = line_of(voice_.voice().number); }
 
  private:
+  std::optional<int> line_of(int voice_number) const;
   void claim_line();
   int read_delay();
   void read_moves(music::Figure& figure);
 
   input::Cursor& cursor_;
   VoiceBuilder& voice_;
+  bool printed_;
   std::optional<int> second_voice_number_;
 };
 

@@ -66,7 +66,7 @@ void ForcedBeams::read_end() {
 }
 
 void ForcedBeams::start_note(music::Note& note) {
-  if (holds_tremolo_) cursor_.fail(shared_tremolo);
+  if (open_ && open_->holds_tremolo) cursor_.fail(shared_tremolo);
   if (!open_ && pattern_turns()) open(Origin::repeated, voice_.count() - 1);
   note.beam.forced = open_.has_value();
 }
@@ -79,7 +79,7 @@ void ForcedBeams::start_tremolo() {
   }
   if (!open_) open(Origin::tremolo, first_note);
   if (open_->origin == Origin::repeated) open_->origin = Origin::tremolo;
-  holds_tremolo_ = true;
+  open_->holds_tremolo = true;
 }
 
 void ForcedBeams::end_note() {
@@ -112,7 +112,6 @@ void ForcedBeams::open(Origin origin, int first_note) {
 void ForcedBeams::close() {
   beam().end = voice_.time();
   open_.reset();
-  holds_tremolo_ = false;
 }
 
 /// A repeat that has met a note too long for a beam is left out.

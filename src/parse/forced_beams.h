@@ -38,6 +38,7 @@ class ForcedBeams {
     Origin origin = Origin::typed;
     int first_note = 0;  // since the last "]-["
     bool jumps_in = false;
+    bool holds_tremolo = false;
   };
 
   struct Pattern {
@@ -56,7 +57,6 @@ class ForcedBeams {
   VoiceBuilder& voice_;
   std::optional<OpenBeam> open_;
   std::optional<Pattern> pattern_;
-  bool holds_tremolo_ = false;  // the open beam does
 };
 
 }  // namespace tov::parse

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "parse/reading.h"
+#include "input/symbols.h"
 
 namespace tov::parse {
 
@@ -18,7 +18,7 @@ void NoteReader::read_rest_of_pair() {
     voice_.advance(duration - written);
     beams_.lengthen_note(voice_.time() - (duration - written));
   }
-  if (starts_note(cursor_.take_non_blank().value_or(' '))) {
+  if (input::starts_note(cursor_.take_non_blank().value_or(' '))) {
     read_notes(music::second_of_pair(pair, duration));
   } else {
     cursor_.give_back();

@@ -6,6 +6,7 @@
 
 #include "common/text.h"
 #include "input/commands.h"
+#include "input/symbols.h"
 #include "parse/agreement.h"
 #include "parse/reading.h"
 
@@ -90,7 +91,7 @@ bool Parser::read_voice() {
 }
 
 void Parser::read_symbol(char symbol) {
-  if (starts_note(symbol)) return notes_.read();
+  if (input::starts_note(symbol)) return notes_.read();
   switch (symbol) {
     case '.':
     case ',': return notes_.read_rest_of_pair();

@@ -1,6 +1,7 @@
 #include "parse/reading.h"
 
 #include "common/text.h"
+#include "input/symbols.h"
 
 namespace tov::parse {
 
@@ -29,12 +30,11 @@ int within(Range range, int value, const input::Cursor& cursor) {
 
 std::string_view read_quoted(input::Cursor& cursor) {
   const std::string_view rest = cursor.rest_of_line();
-  for (int length = 0; length < count_of(rest); ++length) {
-    if (rest[length] != '"' || cursor.peek(length) == '\\') continue;
-    cursor.skip(length + 1);
-    return rest.substr(0, length);
-  }
-  cursor.fail("This text must end with a double quote on the same line!");
+  const std::optional<int> closing = input::find_closing_quote(cursor);
+  if (!closing) cursor.fail("This text must end with a double quote on the same line!");
+  const int length = *closing - cursor.column() - 1;
+  cursor.move_to(*closing);
+  return rest.substr(0, length);
 }
 
 Alteration altered(Alteration so_far, const input::Cursor& cursor) {

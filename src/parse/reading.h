@@ -34,7 +34,6 @@ inline int whole_part(float value) { return truncated(value + std::copysign(0.1F
 /// With the cursor on a quote: the text up to the next quote that has no backslash before it.
 std::string_view read_quoted(input::Cursor& cursor);
 
-constexpr bool starts_note(char c) { return music::is_note_letter(c) || c == 'r'; }
 constexpr bool is_accidental_letter(char c) { return c == 'f' || c == 's' || c == 'n'; }
 
 /// With the cursor on an accidental letter: what it makes of the alteration so far.

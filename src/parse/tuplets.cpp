@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "input/symbols.h"
 #include "parse/note_reader.h"
 #include "parse/reading.h"
 
@@ -109,7 +110,7 @@ music::Tremolo NoteReader::read_tremolo() {
 /// Stops on the member's letter.
 void NoteReader::read_items_before_member() {
   while (const std::optional<char> symbol = cursor_.take_non_blank()) {
-    if (starts_note(*symbol)) return;
+    if (input::starts_note(*symbol)) return;
     if (symbol == '%') {
       cursor_.skip_line();
     } else if (symbol == ']') {

@@ -41,7 +41,7 @@ bool Attachments::check(char first, Setting setting) {
     check_slur(cursor_, survey_.postscript_slurs, setting);
     return true;
   }
-  if (starts_figure(first)) {
+  if (input::starts_figure(first)) {
     check_figure(setting);
     return true;
   }

@@ -9,8 +9,6 @@
 
 namespace tov::scan {
 
-constexpr bool starts_figure(char c) { return is_digit(c) || is_one_of(c, "#-nx_"); }
-
 class Attachments {
  public:
   Attachments(Cursor& cursor, const VoiceOrder& voices, BarCounter& bars, Switches& switches, Survey& survey)

@@ -25,6 +25,7 @@ void BarCounter::change_meter(int bar_length) {
   full_length_ = bar_length;
   bar().changes_meter = true;
   if (!in_first_block()) return;
+  survey_.setup.pickup_beats = 0;
   pickup_length_ = 0;
   first_number_ = 1;
   show_bar_number();

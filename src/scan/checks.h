@@ -6,6 +6,7 @@
 
 #include "common/text.h"
 #include "input/cursor.h"
+#include "input/symbols.h"
 
 namespace tov::scan {
 

@@ -4,7 +4,6 @@
 
 #include "input/commands.h"
 #include "midi/command.h"
-#include "scan/texts.h"
 
 namespace tov::scan {
 namespace {
@@ -15,7 +14,7 @@ void check_running_header(Cursor& cursor) {
     while (cursor.peek() != ' ') cursor.skip(1);
     return;
   }
-  const int closing = find_closing_quote(cursor).value_or(input::line_columns);
+  const int closing = input::find_closing_quote(cursor).value_or(input::line_columns);
   if (closing == input::line_columns) cursor.fail("Missing close quote after page number command (P)!");
   cursor.move_to(closing);
 }

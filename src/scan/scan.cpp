@@ -5,7 +5,6 @@
 
 #include "input/commands.h"
 #include "input/include_files.h"
-#include "music/pitch.h"
 #include "scan/attachments.h"
 #include "scan/bar_counter.h"
 #include "scan/commands.h"
@@ -66,7 +65,7 @@ class Scanner {
 
   void scan_symbol(char first) {
     const std::optional<music::Pair> pair = std::exchange(open_pair_, std::nullopt);
-    if (music::is_note_letter(first) || first == 'r') return notes_.scan(pair);
+    if (input::starts_note(first)) return notes_.scan(pair);
     switch (first) {
       case '.':
       case ',': open_pair_ = notes_.scan_pair_mark(); break;

@@ -17,7 +17,7 @@ constexpr int max_leading_backslashes = 3;
 constexpr int max_literal_length = 128;
 
 void check_dynamic_text(Cursor& cursor) {
-  const std::optional<int> closing = find_closing_quote(cursor);
+  const std::optional<int> closing = input::find_closing_quote(cursor);
   if (!closing) cursor.fail("Dynamic text must be terminated with double quote!");
   cursor.move_to(*closing);
   cursor.expect("-+ ", R"(Expected "-", "+", or blank here!)");
@@ -56,7 +56,7 @@ void check_dynamic(Cursor& cursor) {
 }
 
 void check_lyrics(Cursor& cursor) {
-  const int closing = find_closing_quote(cursor).value_or(input::line_columns);
+  const int closing = input::find_closing_quote(cursor).value_or(input::line_columns);
   cursor.move_to(std::min(closing, last_lyric_column + 1));
   if (closing > last_lyric_column) cursor.fail("tovlyr string cannot extend past position 120!");
   if (cursor.expect(" @", R"(tovlyr string must end with " followed by blank!)") == ' ') return;
@@ -76,13 +76,6 @@ void check_literal_tex(Cursor& cursor) {
     length += backslash ? 2 : 1;
   }
   cursor.fail("TeX string must have <129 char, end with backslash!");
-}
-
-std::optional<int> find_closing_quote(const Cursor& cursor) {
-  for (int column = cursor.column() + 1; column <= count_of(cursor.line()); ++column) {
-    if (cursor.at(column) == '"' && cursor.at(column - 1) != '\\') return column;
-  }
-  return std::nullopt;
 }
 
 }  // namespace tov::scan

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "music/pitch.h"
-
 namespace tov::scan {
 namespace {
 
@@ -102,7 +100,7 @@ TupletShare read_later_member(Cursor& cursor) {
 bool check_symbol_between(Cursor& cursor, Attachments& attachments, bool after_first_member) {
   const char c = cursor.current();
   if (c == 'M') cursor.fail("Macros not yet allowed in xtuplets!");
-  if (starts_figure(c) && !after_first_member) cursor.fail("Figure in xtup only allowed on 1st note!");
+  if (input::starts_figure(c) && !after_first_member) cursor.fail("Figure in xtup only allowed on 1st note!");
   if (c == '%') {
     if (cursor.column() != 1) cursor.fail(R"(Comment must have "%" in column 1!)");
     cursor.skip_line();
@@ -119,7 +117,7 @@ bool check_symbol_between(Cursor& cursor, Attachments& attachments, bool after_f
 /// Leaves the cursor on the name of the next member.
 void advance_to_member(Cursor& cursor, Attachments& attachments, bool after_first_member) {
   while (const std::optional<char> c = cursor.take_non_blank()) {
-    if (music::is_note_letter(*c) || *c == 'r') return;
+    if (input::starts_note(*c)) return;
     if (!check_symbol_between(cursor, attachments, after_first_member)) {
       cursor.fail("In xtup, this character is not allowed!");
     }

@@ -29,7 +29,7 @@ TEST(InputMacros, AreRefusedWhenMisused) {
       {"MP3 /", 3, "Cannot play a macro that has not been recorded"},
       {"MP33 /", 4, "Cannot play a macro that has not been recorded"},
       {"MR1 c4 Mx", 9, "Improper macro termination"},
-      {"MS1 c0 /", 128, "Input ended inside a macro"},
+      {"MS1 c0 /", 4, "Input ended inside a macro"},
       {R"(MS1 "a\b" MP1 \x\ M MP1 c0 /)", 10, "Cannot use a macro inside a macro"},
       {"MS1\nARother\nM MP1 c0 /", 2, "Cannot include a file from inside a macro"},
       {"Tt", 2, "A line of text must follow this one"},

@@ -70,7 +70,8 @@ void NoteScanner::scan_note(Symbol symbol) {
 }
 
 bool NoteScanner::repeats_whole_bar_rest() const {
-  return cursor_.peek() == ' ' && bars_.voice_has_notes() && last_.rest && last_.duration == bars_.bar_length();
+  const bool after_rest = bars_.voice_has_notes() && last_.rest && last_.shares.empty();
+  return cursor_.peek() == ' ' && after_rest && last_.duration == bars_.bar_length();
 }
 
 /// Returns whether the symbol goes on.

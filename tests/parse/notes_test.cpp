@@ -142,9 +142,9 @@ TEST(ParsedBeams, KeepTheirOptionsAndMarks) {
   EXPECT_THAT(parsed.voice().forced_beams[0], FieldsAre(0, 24, ForcedBeam::Side::down, true, 2, 3, -1, 2));
   EXPECT_TRUE(parsed.note(0).beam.thins);
   EXPECT_TRUE(parsed.note(1).beam.pauses);
-  EXPECT_THAT(parsed.note(2).beam, FieldsAre(true, false, false, true, true, false, false));
-  EXPECT_THAT(parsed.note(3).beam, FieldsAre(true, false, false, false, false, true, false));
-  EXPECT_THAT(parsed.note(4).beam, FieldsAre(false, false, false, false, false, false, true));
+  EXPECT_THAT(parsed.note(2).beam, FieldsAre(true, false, false, true, false, false));
+  EXPECT_THAT(parsed.note(3).beam, FieldsAre(true, false, false, false, true, false));
+  EXPECT_THAT(parsed.note(4).beam, FieldsAre(false, false, false, false, false, true));
 }
 
 TEST(ParsedNotes, WhatHasNoMeaningIsRefused) {

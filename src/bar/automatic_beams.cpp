@@ -71,6 +71,7 @@ Beaming beaming_of(const music::Meter& meter) {
 /// A note, a whole x-tuplet, or a 64th together with the neighbour that makes it fill whole slots.
 struct Item {
   int note;
+  int last_note;  // that has joined it
   int start;
   int duration;
   bool beamable;
@@ -86,9 +87,11 @@ std::vector<Item> items_of(std::span<const Note> notes) {
     if (note.duration == 0) continue;
     const bool joins_previous = takes_next || (note.duration == 1 && is_odd(time));
     if (joins_previous) {
+      items.back().last_note = index;
       items.back().duration += note.duration;
     } else {
-      items.push_back({index, time, note.duration, note.duration < music::quarter && !note.rest && !note.never_beamed});
+      const bool beamable = note.duration < music::quarter && !note.rest && !note.never_beamed;
+      items.push_back({index, index, time, note.duration, beamable});
     }
     takes_next = !joins_previous && note.duration == 1;
     time += note.duration;
@@ -106,7 +109,7 @@ class Part {
     const int first = (item.start - start_) / slot_length;
     const int last = (item.start + item.duration - slot_length - start_) / slot_length;
     if (first < 0 || last < 0 || first >= max_slots || last >= max_slots) return false;
-    if (voice_.beam_over(item.note) != nullptr) return true;
+    if (voice_.has_beam_within(item.note, item.last_note)) return true;
     starting_[first] = ending_[last] = item.note;
     starts_ |= slots_from(first, first);
     ends_ |= slots_from(last, last);

@@ -89,6 +89,11 @@ const Beam* BarVoice::beam_over(int note) const {
   return beam != beams.end() && beam->first <= note ? &*beam : nullptr;
 }
 
+bool BarVoice::has_beam_within(int first_note, int last_note) const {
+  const auto beam = std::ranges::lower_bound(beams, first_note, {}, &Beam::last);
+  return beam != beams.end() && beam->first <= last_note;
+}
+
 Bar lay_out(const music::Block& block, int index, std::span<const music::Clef> clefs, const SpacingLaw& law,
             Reporter& reporter) {
   Bar bar = {.index = index, .time = block.bars[index], .voices = voices_of(block, index)};

@@ -45,6 +45,7 @@ struct BarVoice {
   music::Stem own_stem(int note) const { return music::stem_of(notes[note], staff_position(note)); }
   /// The beam whose range holds the note, or null.
   const Beam* beam_over(int note) const;
+  bool has_beam_within(int first_note, int last_note) const;
 };
 
 /// A run of slices that becomes one notes group.

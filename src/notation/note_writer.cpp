@@ -31,6 +31,9 @@ constexpr std::array<Macros, 8> macros_by_value = {{{"cccc", "qqs"},
 
 const Macros& macros_for(int duration) { return macros_by_value[floor_log2(std::min(duration, music::breve))]; }
 
+/// The longest value that, with one dot, is no longer. So a dotted note that a pair lengthens again keeps its head.
+int undotted(int duration) { return is_power_of_two(duration) ? duration : duration * 2 / 3; }
+
 /// Outside the staff a dot on an odd level would be moved into a space by MusiXTeX, so it is raised by hand.
 std::string short_rest_dots(int dots, int raise) {
   if (dots == 0) return "";
@@ -105,8 +108,9 @@ void NoteWriter::lower_figures(const Site& site, Stem stem, int duration) {
 }
 
 std::string note_macro(int duration, Stem stem) {
-  std::string text = concat('\\', macros_for(duration).note);
-  if (duration < music::whole) text += side_letter(stem);
+  const int value = undotted(duration);
+  std::string text = concat('\\', macros_for(value).note);
+  if (value < music::whole) text += side_letter(stem);
   return text;
 }
 

@@ -133,7 +133,12 @@ void SymbolWriter::write_graces_after(const Site& site) {
   if (group == nullptr) return;
   const bool is_last = site.index + 1 == count_of(site.voice.notes);
   const bool far = is_last ? last_graces(*bar_, site.voice, metrics_).stands_at_bar_line() : group->stands_far_after();
-  if (!far) graces_.write_close_after(site);
+  if (far) return;
+  // The group is set from one step behind its note, and a centred rest has not taken that step.
+  const bool borrows_step = is_centred_rest(*bar_, site.voice);
+  if (borrows_step) line_.add("\\sk");
+  graces_.write_close_after(site);
+  if (borrows_step) line_.add("\\bsk");
 }
 
 }  // namespace tov::score

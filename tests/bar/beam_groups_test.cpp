@@ -51,6 +51,7 @@ TEST(BeamGroups, FollowTheMeter) {
       {"4 4", "c84 [ c c ] c c ca c c", "o[oo]ooo[oo]"},
       {"4 4", "c84 c c [ c c ] c c c", "[ooo][oo][ooo]"},
       {"4 4", "c44x3 c c c8 c c2x3 c c", "[ooo][oo]ooo"},
+      {"1 4", "c34 c c c6 [ c c1 c ]", "[ooo]o[ooo]"},
       {"2 4", "[ c44x3 c c c8 c ]", "[ooooo]"},
   };
   for (const auto& [meter, music, grouping] : cases) {

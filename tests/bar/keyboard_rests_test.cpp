@@ -30,6 +30,18 @@ TEST(KeyboardRests, KeepClearOfTheOtherVoice) {
   expect_excerpts(excerpts, keyboard);
 }
 
+TEST(KeyboardRests, MeetOnlyTheFirstNoteOfATupletInTheOtherVoice) {
+  const Excerpt excerpts[] = {
+      {"d25x4n d d d //\n r4 d45 /", R"(\nextvoice\raise8\internote\qp)"},
+      {"d25x4n d d d //\n d45 r /", R"(\sk\raise4\internote\qp)"},
+      {"e44x3n e e d45 //\n d45 r /", R"(\raise8\internote\qp)"},  // the note after it counts again
+      {"r2x3n e4 e //\n r4 d45 /", R"(\nextvoice\raise4\internote\qp)"},
+      // Two tuplets that both start with a rest leave the two in place.
+      {"r2x3n e4 e //\n r2x3n d5 d /", R"(\nextvoice\raise2\internote\qp)"},
+  };
+  expect_excerpts(excerpts, keyboard);
+}
+
 TEST(KeyboardRests, StayWhenPlacedSharedOrSwitchedOff) {
   const Excerpt excerpts[] = {
       {"e24 //\n r4+1 a45 /", R"(\raise1\internote\qp)"},

@@ -73,6 +73,12 @@ TEST(BarWriter, GraceGroupsStandAroundTheirNote) {
       {"Ge c24 GAf d /", R"(\shlft8{\zcu e}\hu c\gaft{1.5}{\zcu f}\hu d)"},
       {"c04 GAe /", R"(\wh c\gaft{1.5}{\zcu e}\en)"},
       {"c04 GWe /", R"(\wh c\en\znotes\shlft8{\zcu e}\en)"},
+      {"c04 //\n e04 GWe /", R"(\en\znotes\shlft8{\zcu e}\en)"},
+      {"rp GAe /", R"(\pnotes{5.66}\sk\gaft{1.5}{\zcu e}\bsk\en)"},
+      {"rp GWe /", R"(\pnotes{5.66}\en\znotes\shlft8{\zcu e}\en)"},
+      // What stands before a note clears that note's accidental and group, whatever follows it.
+      {"c24 GWe ds<1 GWf /", R"(\hu c\shlft{18}{\zcu e})"},
+      {"c24 GWe Cs Gf d /", R"(\off{-18.4pt}\tovclef)"},
   };
   expect_excerpts(excerpts);
 }

@@ -37,13 +37,20 @@ void ToneReader::fall_silent() {
 
 Tone ToneReader::tone_of(const music::Head& head, const music::Note& note, const Tuning& tuning) {
   const int key = key_of(head.level, accidentals_.read(head), tuning);
-  if (head.accidental.present()) return {key, false};
+  const std::optional<int> tied_key = key_tied_to(head, note);
+  if (!tied_key) return {key, false};
+  // A tied note keeps its pitch, even where the key signature changes.
+  if (!head.accidental.present()) return {*tied_key, true};
+  // Only a chord note may restate its accidental, and only where the main note has none.
+  return {key, key == *tied_key && !note.accidental.present()};
+}
+
+std::optional<int> ToneReader::key_tied_to(const music::Head& head, const music::Note& note) const {
   for (const OpenSlur& slur : open_slurs_) {
     const music::SlurItem* end = end_on(note, slur.id);
-    // A tied note keeps its pitch, even where the key signature changes.
-    if (slur.level == head.level && end != nullptr && end->level == head.level) return {slur.key, true};
+    if (slur.level == head.level && end != nullptr && end->level == head.level) return slur.key;
   }
-  return {key, false};
+  return std::nullopt;
 }
 
 void ToneReader::open_slurs(const music::Note& note) {

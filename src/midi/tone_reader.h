@@ -1,6 +1,7 @@
 // Reads the notes of one voice as a player does: which keys they sound, and which of those are tied over.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,7 @@ class ToneReader {
   };
 
   Tone tone_of(const music::Head& head, const music::Note& note, const Tuning& tuning);
+  std::optional<int> key_tied_to(const music::Head& head, const music::Note& note) const;
   void open_slurs(const music::Note& note);
   bool can_tie(const music::SlurItem& slur) const;
 

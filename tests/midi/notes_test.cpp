@@ -52,6 +52,8 @@ TEST(MidiNotes, PitchFollowsTheSignatureAndTheAccidentals) {
       {0, "I f04s s1 /\nf44 s1 f g f /", {66, 66, 66, 67, 65}},
       {0, "I f04s s1 | f s1 | f /", {66, 66, 65}},
       {0, "I f04s s1 zcs | f04 s1 zc /", {61, 66, 60, 66}},
+      {0, "I f24s s f s | f f /", {66, 65, 65}},
+      {0, "Ap I f24s ( r | f g ) /", {66, 65, 67}},
       {1, "IT-8 c24 g /", {47, 42}},
       {0, "K+1+2 I e24 b /", {66, 61}},
   };
@@ -70,11 +72,14 @@ TEST(MidiTies, JoinNeighboursOnOneLevel) {
   const Performance performances[] = {
       {"I c24 s c s /", {{0, 950, 60}}},
       {"I f04s s | f s s /\nf04 s /", {{0, 2870, 66}}},
+      {"IT+7 f04s s | f s s | f s /", {{0, 2870, 78}}},
       {"I { f04 | K+0+1 f } /", {{0, 1910, 65}}},
       {"Ap I c24 t c t /", {{0, 950, 60}}},
       {"Ap I ( c44 d t d t e ) /", {{0, 230, 60}, {240, 470, 62}, {720, 230, 64}}},
       {"I c24 ze s c ze s /", {{0, 470, 60}, {0, 950, 64}, {480, 470, 60}}},
       {"I c44 s ze c s ze s e2 s /", {{0, 230, 64}, {0, 470, 60}, {240, 710, 64}}},
+      {"I c04 zef s | c zef s /", {{0, 950, 60}, {0, 1910, 63}, {960, 950, 60}}},
+      {"I c24 ze s cs ze s /", {{0, 470, 60}, {0, 950, 64}, {480, 470, 61}}},
       {"I c24 s zc c s /", {{0, 470, 60}, {0, 950, 60}}},
   };
   expect_performances(performances);
@@ -86,6 +91,7 @@ TEST(MidiTies, LeaveOtherNotesApart) {
       {"I c24 t c t /", two_halves},
       {"I c24 s1 c s1 /", two_halves},
       {"I c24 s cn s /", two_halves},
+      {"I c24 ze s c zef s /", {{0, 470, 60}, {0, 470, 64}, {480, 470, 60}, {480, 470, 63}}},
       {"I c44 s c c2 s /", {{0, 230, 60}, {240, 230, 60}, {480, 470, 60}}},
       {"I c44 s r s c2 /", {{0, 230, 60}, {480, 470, 60}}},
   };

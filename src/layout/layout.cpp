@@ -153,8 +153,9 @@ class SystemPlanner {
 }  // namespace
 
 float points_per_elemskip(float points, float elemskips) {
-  constexpr float least = 0.01F;
-  return elemskips > 0 ? std::max(points / elemskips, least) : least;
+  constexpr float least = 0.1F;
+  const float factor = about_equal(elemskips, 0) ? 0 : points / elemskips;
+  return std::abs(factor) < least ? least : factor;
 }
 
 Layout plan(const scan::Survey& survey, Reporter& reporter, std::span<const int> bars_per_system) {

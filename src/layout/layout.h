@@ -33,7 +33,7 @@ struct Page {
 struct System {
   int first_bar = 0;
   int bars = 0;
-  float points_per_elemskip = 0;  // always above 0
+  float points_per_elemskip = 0;  // never 0
   float elastic_elemskips = 0;    // of the notes alone
   float fixed_width = 0;          // in units of the music size
   float indentation = 0;          // of a system that starts a movement; otherwise 0, also for the first
@@ -47,7 +47,7 @@ struct Layout {
   std::vector<System> systems;
 };
 
-/// Stays above 0 in a system that is too full for its width.
+/// Negative for a system that is too full for its width. Spaces are divided by it, so it keeps clear of 0.
 float points_per_elemskip(float points, float elemskips);
 
 /// Chooses the number of bars on each system, unless they are given.

@@ -119,8 +119,12 @@ TEST_F(Planning, FlattensTheLawUntilTheShortestNoteFits) {
 
   survey.bars[4].minimum_gap_noteheads = 1;
   EXPECT_EQ(plan(survey, reporter).systems[0].law.exponent, 0.9F);
-  make(3000, 1, 1, "b", uneven);
-  EXPECT_GT(plan(survey, reporter).systems[0].points_per_elemskip, 0);
+}
+
+TEST(PointsPerElemskip, MayBeNegativeButNeverZero) {
+  EXPECT_EQ(points_per_elemskip(-100, 50), -2);
+  EXPECT_GT(points_per_elemskip(0, 50), 0);
+  EXPECT_EQ(points_per_elemskip(100, 0), points_per_elemskip(0, 50));
 }
 
 TEST_F(Planning, RefusesWhatCannotBeMet) {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int max_name_length = 79;
 constexpr int max_beats = 255;  // what a MIDI time signature can hold
+constexpr int highest_meter_sign = 7;
 constexpr std::string_view tex_fence = "---";
 
 class SetupReader {
@@ -36,6 +37,7 @@ class SetupReader {
 
   [[noreturn]] void fail_at_end() const { reporter_.fail("Input ended inside the setup data"); }
 
+  /// On the console alone, and exactly as given.
   [[noreturn]] void refuse(std::string_view text) const {
     reporter_.console(text);
     throw Fatal{};
@@ -97,7 +99,7 @@ class SetupReader {
     meter.beat_length = music::note_value(meter.beat_code, reporter_);
     meter.printed_numerator = integer();
     meter.printed_denominator = integer();
-    if (meter.printed_numerator == 0 && meter.printed_denominator > 7) {
+    if (meter.printed_numerator == 0 && meter.printed_denominator > highest_meter_sign) {
       refuse("In setup data, with mtrnmp=0, mtrdnp must be <8");
     }
     if (meter.printed_denominator < 0) cursor_.fail("In setup data, mtrdnp cannot be negative!", -1);

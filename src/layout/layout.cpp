@@ -23,6 +23,10 @@ constexpr float system_start_points = 2;
 constexpr float final_bar_points = 4.5F;
 constexpr float usual_minimum_gap_noteheads = 0.3F;
 
+// Significant digits.
+constexpr int factor_digits = 6;
+constexpr int usual_digits = 4;
+
 float to_decimals(float value, std::chars_format format, int decimals) {
   std::array<char, 64> text{};
   const char* end = std::to_chars(text.data(), text.data() + text.size(), value, format, decimals).ptr;
@@ -30,7 +34,11 @@ float to_decimals(float value, std::chars_format format, int decimals) {
   return value;
 }
 
-float to_digits(float value, int digits) { return to_decimals(value, std::chars_format::scientific, digits - 1); }
+float to_digits(float value, int digits = usual_digits) {
+  return to_decimals(value, std::chars_format::scientific, digits - 1);
+}
+
+float to_five_decimals(float value) { return to_decimals(value, std::chars_format::fixed, 5); }
 
 /// What does not stretch with the notes.
 struct FixedWidth {
@@ -60,7 +68,7 @@ class SystemPlanner {
         const int bars =
             bars_per_system.empty() ? choose_bars(to.bar, to.system - system, indentation) : bars_per_system[system];
         systems.push_back(space_system(first_ + bars, indentation));
-        systems.back().indentation = to_digits(movement_indentation, 4);
+        systems.back().indentation = to_digits(movement_indentation);
         first_ += bars;
       }
     }
@@ -98,10 +106,10 @@ class SystemPlanner {
     const float elemskips = crowding.bar_line_elemskips + note_elemskips + fixed.key_change_elemskips;
     return {.first_bar = first_,
             .bars = end - first_,
-            .points_per_elemskip = to_digits(points_per_elemskip(crowding.elastic_points, elemskips), 6),
-            .elastic_elemskips = to_digits(note_elemskips, 4),
-            .fixed_width = to_digits(fixed.size_units, 4),
-            .law = {to_digits(law.exponent, 4), to_digits(law.scale, 4)}};
+            .points_per_elemskip = to_digits(points_per_elemskip(crowding.elastic_points, elemskips), factor_digits),
+            .elastic_elemskips = to_digits(note_elemskips),
+            .fixed_width = to_digits(fixed.size_units),
+            .law = {to_digits(law.exponent), to_digits(law.scale)}};
   }
 
   FixedWidth fixed_width(int end) {
@@ -160,8 +168,8 @@ float points_per_elemskip(float points, float elemskips) {
 
 Layout plan(const scan::Survey& survey, Reporter& reporter, std::span<const int> bars_per_system) {
   const std::vector<scan::ForcedBreak> breaks = all_breaks(survey, reporter);
-  return {.bar_line_elemskips = to_decimals(survey.bar_line_elemskips, std::chars_format::fixed, 5),
-          .notehead_points = to_decimals(survey.notehead_points(), std::chars_format::fixed, 5),
+  return {.bar_line_elemskips = to_five_decimals(survey.bar_line_elemskips),
+          .notehead_points = to_five_decimals(survey.notehead_points()),
           .pages = plan_pages(survey, breaks),
           .systems = SystemPlanner(survey, reporter).plan(breaks, bars_per_system)};
 }

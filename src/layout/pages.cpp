@@ -17,6 +17,11 @@ constexpr float figures_height = 5.7F;
 constexpr float least_staff_gap = 2.714F;
 constexpr float staff_gap_per_glue = 1.071F;
 
+// The heights of the title block's lines.
+constexpr float instrument_points = 12;
+constexpr float title_points = 21;
+constexpr float composer_points = 12;
+
 /// What the title block takes of the first page.
 struct TitleRoom {
   float points = 0;
@@ -26,9 +31,9 @@ struct TitleRoom {
 TitleRoom title_room(const scan::TitleLines& lines) {
   TitleRoom room;
   const auto add = [&](float points, float glue) { room = {room.points + points, room.glue + glue}; };
-  if (lines.instrument) add(12, glue::after_instrument);
-  if (lines.title) add(21, glue::after_title);
-  if (lines.composer) add(12, glue::after_composer);
+  if (lines.instrument) add(instrument_points, glue::after_instrument);
+  if (lines.title) add(title_points, glue::after_title);
+  if (lines.composer) add(composer_points, glue::after_composer);
   if (!lines.composer && room.points > 0) add(0, glue::after_title);
   return room;
 }
@@ -55,7 +60,9 @@ std::vector<int> staves_per_system(std::span<const scan::ForcedBreak> breaks) {
 
 /// What is left when the staves, and the least room between the systems, are taken off. In interlines.
 float free_height(const scan::Survey& survey, float systems, float staves, const TitleRoom& titles, bool first_page) {
-  const auto interlines = [&](float points) { return points * 4 / static_cast<float>(survey.setup.music_size); };
+  const auto interlines = [&](float points) {
+    return points * staff_height / static_cast<float>(survey.setup.music_size);
+  };
   float height = interlines(survey.page_size.height) - interlines(titles.points) - staff_height * staves -
                  (systems - 1) * system_gap;
   if (survey.setup.clef_of(0).middle_line == music::treble_clef.middle_line) height -= (systems - 1) * treble_clef_gap;

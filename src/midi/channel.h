@@ -9,8 +9,6 @@
 
 namespace tov::midi {
 
-inline constexpr int highest_key = 127;
-
 /// What one note head sounds.
 struct Tone {
   int key = 0;

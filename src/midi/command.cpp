@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/text.h"
+#include "midi/track.h"
 
 namespace tov::midi {
 namespace {
@@ -125,10 +126,10 @@ class CommandReader {
 
   /// The user counts from 1 to 128 what the file counts from 0. A colon may follow.
   int data_byte(std::string_view missing, std::string_view out_of_range) {
-    const int number = integer(input::nonzero_digits, missing);
-    if (number > 128) cursor_.fail(out_of_range);
+    const int byte = integer(input::nonzero_digits, missing) - 1;
+    if (byte > highest_data_byte) cursor_.fail(out_of_range);
     cursor_.take_if(':');
-    return number - 1;
+    return byte;
   }
 
   int integer(std::string_view first_characters, std::string_view missing) {

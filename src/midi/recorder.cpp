@@ -21,9 +21,7 @@ constexpr int channel_number(int index) {
   return index < percussion_channel ? index : index + 1;
 }
 
-int length_of(const music::Block& block) {
-  return block.bars.empty() ? 0 : block.bars.back().start + block.bars.back().length;
-}
+int length_of(const music::Block& block) { return block.bars.back().start + block.bars.back().length; }
 
 }  // namespace
 
@@ -67,13 +65,13 @@ void Recorder::perform_command(input::Cursor& cursor) {
 void Recorder::pause(float quarters) {
   const int length = conductor_.pause(quarters);
   for (Player& player : players_) player.channel.rest(static_cast<float>(length));
-  if (length > 0) macros_with_music_.set(open_macro_);
+  if (length > 0) mark_macro_as_filled();
 }
 
 void Recorder::perform_macro_action(const Action& action, int bar) {
   const int number = nearest(action.value);
   if (number > highest_macro_number) fail(action.spot, bar, "MidiMacro ID cannot exceed 20!");
-  if (action.kind == Action::Kind::play_macro && !macros_with_music_[number]) {
+  if (action.kind == Action::Kind::play_macro && !filled_macros_[number]) {
     fail(action.spot, bar, "Cannot play a MIDI macro before recording it!");
   }
   const auto perform = [&](Track& track) {
@@ -87,8 +85,12 @@ void Recorder::perform_macro_action(const Action& action, int bar) {
   }
   conductor_.track().mark_time();
   perform(conductor_.track());
-  open_macro_ = action.kind == Action::Kind::record_macro ? number : 0;
-  macros_with_music_.reset(open_macro_);
+  open_macro_ = action.kind == Action::Kind::record_macro ? std::optional(number) : std::nullopt;
+  if (open_macro_) filled_macros_.reset(number);
+}
+
+void Recorder::mark_macro_as_filled() {
+  if (open_macro_) filled_macros_.set(*open_macro_);
 }
 
 void Recorder::change_meter(const music::Meter& meter) { conductor_.set_meter(meter); }
@@ -99,20 +101,21 @@ void Recorder::transpose_to(int key) {
 }
 
 void Recorder::record(const music::Block& block) {
+  if (block.bars.empty()) return;
   for (Player& player : players_) {
     const auto voice = std::ranges::find_if(block.voices, [&](const music::Voice& candidate) {
       return candidate.staff == player.staff && candidate.upper == player.upper;
     });
     if (voice != block.voices.end()) {
       record_voice(player, *voice, block);
-    } else if (!block.bars.empty()) {
+    } else {
       player.reader.fall_silent();
       player.channel.rest(static_cast<float>(length_of(block)));
     }
   }
   conduct(block);
   if (block.key_change) key_signature_ = block.key_change->key;
-  if (!block.bars.empty()) macros_with_music_.set(open_macro_);
+  mark_macro_as_filled();
 }
 
 void Recorder::record_voice(Player& player, const music::Voice& voice, const music::Block& block) {
@@ -146,7 +149,7 @@ void Recorder::record_note(Player& player, const music::Note& note, const Tuning
   const std::span<const Tone> tones = player.reader.read_note(note, tuning);
   for (int head = 0; head < count_of(tones); ++head) {
     const int key = tones[head].key;
-    if (key < 0 || key > highest_key) fail(head_of(note, head).spot, bar, "This note is outside the midi range!");
+    if (key < 0 || key > highest_data_byte) fail(head_of(note, head).spot, bar, "This note is outside the midi range!");
   }
   const int ticks = player.channel.next_note_ticks(note.length);
   if (ticks < settings_.gap_ticks) {
@@ -168,7 +171,7 @@ void Recorder::conduct(const music::Block& block) {
     conductor_.set_key(block.key_change->key);
     conductor_.set_key(block.key_change->key);
   };
-  const int pickup = !block.bars.empty() && block.bars.front().pickup ? block.bars.front().length : 0;
+  const int pickup = block.bars.front().pickup ? block.bars.front().length : 0;
   if (block.key_change && block.key_change->time < pickup) change_key();
   if (pickup > 0) {
     wait_until(pickup);
@@ -183,11 +186,12 @@ void Recorder::write_files(const std::string& job, std::string_view version) {
   reporter_.message(concat("Writing ", job, ".mid"));
   FileWriter file(count_of(players_), settings_.dump);
   file.add_conductor(conductor_.track(), job, version);
-  for (int index = 0; Player & player : players_) {
+  for (int index = 0; index < count_of(players_); ++index) {
+    Player& player = players_[index];
     const InstrumentSettings& instrument = settings_.instruments[player.instrument];
     player.channel.release();
     file.add_voice(player.channel.track(), instrument, setup_.instrument_names[player.instrument]);
-    reporter_.message(concat("MIDI instrument ", Padded{index++, 2}, " is ", Padded{instrument.program, 3}));
+    reporter_.message(concat("MIDI instrument ", Padded{index, 2}, " is ", Padded{instrument.program, 3}));
   }
   replace_file(reporter_, job + ".mid", file.bytes());
   if (settings_.dump) replace_file(reporter_, job + ".dbm", file.dump());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,7 @@ class Recorder {
 
   void pause(float quarters);
   void perform_macro_action(const Action& action, int bar);
+  void mark_macro_as_filled();
 
   void record_voice(Player& player, const music::Voice& voice, const music::Block& block);
   void record_note(Player& player, const music::Note& note, const Tuning& tuning, int bar);
@@ -66,8 +68,8 @@ class Recorder {
   int key_signature_;
   std::vector<Player> players_;  // from the top down
   Conductor conductor_;
-  int open_macro_ = 0;  // the one being recorded, or 0, which cannot be played
-  std::bitset<highest_macro_number + 1> macros_with_music_;
+  std::optional<int> open_macro_;                        // the one being recorded
+  std::bitset<highest_macro_number + 1> filled_macros_;  // those in which time has passed
 };
 
 }  // namespace tov::midi

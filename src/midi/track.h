@@ -19,6 +19,9 @@ inline int ticks_of(float length) { return nearest(length * ticks_per_64th); }
 
 inline constexpr int highest_macro_number = 20;
 
+/// Of a key, a velocity and every other value that follows a status byte.
+inline constexpr int highest_data_byte = 127;
+
 // Status bytes. All but the last have the channel added.
 inline constexpr int note_off = 0x80;
 inline constexpr int note_on = 0x90;

@@ -7,6 +7,14 @@
 namespace tov::notation {
 namespace {
 
+Sloping sloping_of(const bar::BarVoice& voice, const bar::Beam& beam) {
+  if (beam.forced != nullptr && beam.forced->horizontal) return Sloping::horizontal;
+  for (int index = beam.first; index <= beam.last; ++index) {
+    if (voice.notes[index].member) return Sloping::median;
+  }
+  return Sloping::median_or_refit;
+}
+
 BeamLine as_drawn(BeamLine line, const music::ForcedBeam* forced) {
   if (forced != nullptr) {
     line.level += forced->raise_levels;
@@ -29,9 +37,8 @@ void BeamCourse::start_beam(const bar::BarVoice& voice, const bar::Beam& beam, f
     if (!note.rest) stemmed_.push_back({distance_to(index), note.level, place.beams, place.middle_line});
     tuplet_centres_.push_back(note.tuplet ? tuplet_centre(voice, index) : 0);
   }
-  const bool horizontal = beam.forced != nullptr && beam.forced->horizontal;
   fit_ = stemmed_.empty() ? BeamFit{{voice.places[beam.first].middle_line, 0, slope_scale}}
-                          : fitter_.fit(stemmed_, beam.stem, horizontal, slope_scale);
+                          : fitter_.fit(stemmed_, beam.stem, sloping_of(voice, beam), slope_scale);
   line_ = as_drawn(fit_.line, beam.forced);
   segment_.stem = beam.stem;
 }

@@ -139,12 +139,13 @@ void collect_slopes(std::span<const StemmedNote> notes, std::vector<float>& slop
 
 }  // namespace
 
-BeamFit BeamFitter::fit(std::span<const StemmedNote> notes, music::Stem stem, bool horizontal, float slope_scale) {
+BeamFit BeamFitter::fit(std::span<const StemmedNote> notes, music::Stem stem, Sloping sloping, float slope_scale) {
+  const bool horizontal = sloping == Sloping::horizontal;
   const float median = horizontal ? 0 : median_slope(notes);
   Fitting fitting(notes, stem, slope_scale);
   fitting.follow(median);
   const Stems stems = fitting.lengthen_short_stems(extra_beam_depth);
-  if (!horizontal && fitting.is_lopsided(stems)) {
+  if (sloping == Sloping::median_or_refit && fitting.is_lopsided(stems)) {
     fitting.follow(fitting.least_squares_slope());
     fitting.lengthen_short_stems(0);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -35,10 +36,17 @@ struct BeamFit {
   float median_slope = 0;  // of the notes themselves, in levels to an elemskip
 };
 
+/// How a beam comes by its slope.
+enum class Sloping : std::uint8_t {
+  horizontal,
+  median,
+  median_or_refit,  // by least squares, if the median leaves the stems too long
+};
+
 class BeamFitter {
  public:
   /// For at least one note.
-  BeamFit fit(std::span<const StemmedNote> notes, music::Stem stem, bool horizontal, float slope_scale);
+  BeamFit fit(std::span<const StemmedNote> notes, music::Stem stem, Sloping sloping, float slope_scale);
 
  private:
   float median_slope(std::span<const StemmedNote> notes);

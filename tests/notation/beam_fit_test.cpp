@@ -13,12 +13,12 @@ namespace {
 using music::Stem;
 
 /// Eighths on a treble staff, one elemskip apart.
-BeamFit fit(const std::vector<int>& levels, Stem stem, float slope_scale, bool horizontal = false) {
+BeamFit fit(const std::vector<int>& levels, Stem stem, float slope_scale, Sloping sloping = Sloping::median_or_refit) {
   std::vector<StemmedNote> notes;
   for (const int level : levels) {
     notes.push_back({static_cast<float>(notes.size()), level, 1, music::treble_clef.middle_line});
   }
-  return BeamFitter().fit(notes, stem, horizontal, slope_scale);
+  return BeamFitter().fit(notes, stem, sloping, slope_scale);
 }
 
 TEST(BeamFit, TakesTheMedianOfThePairwiseSlopes) {
@@ -53,7 +53,7 @@ TEST(BeamFit, LaysTheLineAlongTheNotes) {
       {"the shortest stem is lengthened", fit({30, 30, 36, 30}, Stem::up, 4), 34, 0},
       {"the same downwards", fit({40, 40, 34, 40}, Stem::down, 4), 36, 0},
       {"long stems are fitted again", fit({29, 29, 29, 41}, Stem::up, 4), 34, 7},
-      {"but not when horizontal", fit({29, 29, 29, 41}, Stem::up, 4, true), 39, 0},
+      {"but not when horizontal", fit({29, 29, 29, 41}, Stem::up, 4, Sloping::horizontal), 39, 0},
       {"both ends far from the staff", fit({22, 24}, Stem::up, 4), 28, 0},
       {"one end far from it", fit({26, 30}, Stem::up, 4), 28, 4},
       {"a lone note far from it", fit({50}, Stem::down, 4), 42, 0},

@@ -121,6 +121,14 @@ TEST(Tuplets, PutTheirNumberBesideTheHeadsOrTheBeam) {
   expect_excerpts(excerpts, one_beat);
 }
 
+TEST(Tuplets, KeepTheMedianSlopeWhereOtherBeamsAreFittedAgain) {
+  const Excerpt excerpts[] = {
+      {"[u c14 c c a15 ] /", R"(\ibbu1f1)"},
+      {"[u c44x4n c c a5 ] /", R"(\ibbu1{'f}0)"},
+  };
+  expect_excerpts(excerpts, one_beat);
+}
+
 TEST(Tuplets, GetABracketWhenTheyHaveNoBeam) {
   const Excerpt excerpts[] = {
       {"e24x3 e e /", R"(\xnum{2.31}a3\unbkt{`g}{2.00}0\qu{'e}\qu e\qu e)"},

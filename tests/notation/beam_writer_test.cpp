@@ -58,6 +58,10 @@ TEST(Beams, FollowTheUsersChanges) {
           {"[u-7 g84 g ] /", R"(\loff{\ibu1{`g}0}\qb1{'g}\tbl1\qb1g)"},
           {"e8r4 e /", R"(\roff{\ibu1e0}\roff{\qb1e}\tbu1\qb1e)"},
           {"[ e14 e ]-[ e8 ] /", R"(\ibbu1e0\qb1e\tbu1\qb1e\ibu1e0\tbu1\qb1e)"},
+          {"[ e84 ]-[ e1 e ] /", R"(\ibu1e0\tbu1\qb1e\ibbu1e0\qb1e\tbu1\qb1e)"},
+          {"[u+2-1 e14 e ]-[ e e ] /", R"(\ibbu1g{-1}\qb1e\tbu1\qb1e\ibbu1b{-1}\qb1e\tbu1\qb1e)"},
+          {"[u-5 e84 e85 ] /", R"(\ibu1a1\qb1e\tbl1\qb1{'e})"},
+          {"[uh r1 c14 c15 c16 ] /", R"(\qs\ibbu1{''a}0\qb1{``c}\qb1{'c}\tbu1\qb1{'c})"},
       },
       one_beat);
 }
@@ -70,6 +74,8 @@ TEST(Beams, KeepEveryRest) {
           {"[ r1d e34 e8 ] /", R"(\pt4\qs\ibbbu1e0\rbbbu1\rbbu1\qb1e\tbu1\qb1e)"},
           {"[ r1b rb e14 e ] /", R"(\ibbu1e0\sk\sk\qb1e\tbu1\qb1e)"},
           {"[ r8b e14 e ] /", R"(\sk\ibbu1e0\qb1e\tbu1\qb1e)"},
+          {"[ r1b r1 e14 e ] /", R"(\sk\qs\ibbu1e0\qb1e\tbu1\qb1e)"},
+          {"[ e14 e ]-[ r e ] /", R"(\ibbu1e0\qb1e\tbu1\qb1e\qs\ibbu1e0\tbu1\qb1e)"},
           {"[ e14 e r8 ] /", R"(\ibbu1e0\qb1e\tbbu1\qb1e\tbu1\ds)"},
           {"[ r1 r e84 ] /", R"(\qs\qs\cu e)"},
           {"[ r8 r ] /", R"(\ds\ds)"},
@@ -84,6 +90,9 @@ TEST(Beams, JumpToAnotherVoice) {
           {"[u e84 e ]j r4b /\nr4b [jl e84.e ] /", R"(\ibu1e0\qb1e\qb1e|\sk\sk|\qbp1e|\tbbu1\tbu1\qb1e)"},
           {"r4b [ju e84 e ] /\n[l e84 e ]j r4b /", R"(\sk|\ibl2e0\qb2e\qb2e\qb2e\tbl2\qb2e|\sk)"},
           {"r2b /\nr4b [j e84 e ] /", R"(\sk|\sk|\ibu2e0\qb2e\tbu2\qb2e)"},
+          {"[u e84 e ]j r4b /\nr4b [jl e84 r8b ] /", R"(\ibu1e0\qb1e\qb1e|\sk\sk|\qb1e\tbu1\sk)"},
+          {"[u e84 ]j [u e ]j r4b /\nr4b [jl e84 ] [jl e ] /",
+           R"(\ibu1e0\qb1e\ibu{23}e0\qb{23}e|\sk\sk|\tbu1\qb1e|\tbu{23}\qb{23}e)"},
       },
       piano);
 }
@@ -117,6 +126,8 @@ TEST(Tuplets, PutTheirNumberBesideTheHeadsOrTheBeam) {
       {"e44x3n e e /", R"(}\ibu1e0\qb1e\qb1e\tbu1\qb1e)"},
       {"[ e84 e8x3 e e ] /", R"(\xnum{1.15}a3\nbbu1\qb1e)"},
       {"[ r8 e84x3 e e ] /", R"(\xnum{1.15}a3\ibbu1e0)"},
+      {"[ e84 r8x3 e e ] /", R"(\xnum{1.15}a3\qs\nbbu1)"},
+      {"[ e84 ]-[ e8x3 e e ] /", R"(\xnum{1.15}a3\ibbu1e0)"},
   };
   expect_excerpts(excerpts, one_beat);
 }
@@ -134,6 +145,7 @@ TEST(Tuplets, GetABracketWhenTheyHaveNoBeam) {
       {"e24x3 e e /", R"(\xnum{2.31}a3\unbkt{`g}{2.00}0\qu{'e}\qu e\qu e)"},
       {"g24x3ns-2 g g /", R"(\xnum{2.31}{'g}3\ovbkt{'c}{2.00}{-2}\qu{``g})"},
       {"AT g24x3 g g /", R"(\xnumt{2.31}{'g}3\ovbkt{'b}{2.00}0\qu{``g})"},
+      {"[ e44ax3 e e e4x3 e e ] /", R"(\cu e\xnum{1.63}a3\unbkt{`g}{2.00}0\cu{'e})"},
   };
   expect_excerpts(excerpts, two_beats);
 }
@@ -144,6 +156,9 @@ TEST(Tuplets, DrawEachMemberAtItsOwnValue) {
           {"e24x3n ed e /", R"(\qu e\qup e\cu e)"},
           {"e24x6n eF e e e /", R"(\ibu1e0\qb1e\qbp1e\tbbu1\qb1e\qb1e\tbu1\qb1e)"},
           {"e24x4n eF e /", R"(\ibu1e0\qb1e\qbp1e\tbbu1\tbu1\qb1e)"},
+          {"e24x4n e eF /", R"(\ibu1e0\qb1e\qb1e\tbu1\qbp1e)"},
+          {"e24x3n rd e /", R"(\qu e\pt4\qp\cu e)"},
+          {"[ e8d4 e1 e4x3n e e ] /", R"(\ibu1e0\qbp1e\tbbu1\qb1e\qb1e\qb1e\tbu1\qb1e)"},
           {"e24x3Dn el /", R"(\hu e\ql e)"},
           {"r2x3dn e4 rb /", R"(\pt4\qp\cu e\sk)"},
           {"r2x6n r r r r e4 /", R"(\ds\ds\ds\ds\ds\cu e)"},
@@ -153,9 +168,18 @@ TEST(Tuplets, DrawEachMemberAtItsOwnValue) {
 }
 
 TEST(Tuplets, RefuseFourFlagsAtTheEndsOfABracket) {
-  const Outcome outcome = run_text(Piece{.music = "e84ax8 e e e e e e e r8 r4 r2 /"}.text());
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.console, HasSubstr("\n (Error in beamn1, send source to Dr. Kel)\n"));
+  const struct {
+    std::string music;
+    std::string message;
+  } cases[] = {
+      {"e84ax8 e e e e e e e r8 r4 r2 /", "\n (Error in beamn1, send source to Dr. Kel)\n"},
+      {"e84ax8D e e e e e e r8 r4 r2 /", "\n (Error in beamend, send source to Dr. Kel)\n"},
+  };
+  for (const auto& [music, message] : cases) {
+    const Outcome outcome = run_text(Piece{.music = music}.text());
+    EXPECT_EQ(outcome.status, 1) << music;
+    EXPECT_THAT(outcome.console, HasSubstr(message));
+  }
 }
 
 TEST(Tremolos, JoinTheirNotesWithBeamsAndStrokes) {
@@ -167,9 +191,11 @@ TEST(Tremolos, JoinTheirNotesWithBeamsAndStrokes) {
       {"e84xT e r8 r2 /",
        R"(\roffset{.7}{\ibbu000}\ibu1f0\qb1e\raise-2.0\internote\hbox{\loffset{.7}{\tbu0}}\tbu1\qb1e)"},
       {"e24dxT e /", R"(\ibbbu1e0\pt e\hb1e\tbu1\pt e\hb1e)"},
+      {"e44xT el r2 /", R"({\tbu0}}\ql e\slz)"},
       {"e25dxT21 e /", R"(\raise1.50\internote\hbox{\loffset{.7}{\tbl0}}\tbl1\pt e\hb1e)"},
   };
   expect_excerpts(excerpts, {.music = "", .meter = "3 4 3 4"});
+  EXPECT_THAT(typeset({.music = "e04xT30 e /"}), HasSubstr(R"(\hb1e\tbu1\hb1e)"));
 }
 
 TEST(Tremolos, FindAFreeNumberForTheirStrokes) {

@@ -102,7 +102,7 @@ TEST(TexReader, FindsFlawsBetweenTheNotesGroups) {
 TEST(TexReader, AcceptsBeamsInEveryOrder) {
   const std::string_view sound[] = {
       R"(\ibu1c0\qb1c\tbu1\qb1c\qp\ibu1c0\qb1c\tbu1\qb1c)",                   // interrupted
-      R"(\ibu1c0\qb1c&\sk\rbbl2\qb1c\tbbl2\tbu1\qb1c)",                       // jumps up
+      R"(\ibu1c0\qb1c&\sk\rbbu1\qb1c\tbbu1\tbu1\qb1c)",                       // jumps up
       R"(\sk\nbbl2\qb2c\tbl2\qb2c&\ibl2c0\qb2c)",                             // jumps down
       R"(&\ibl2c0\qb2c\en\pnotes{2.00}\sk\tbl2\qb2c&\nbbl2\qb2c)",            // down, in a later group
       R"(\ibu1c0\qb1c\settiny\ibu0c0\zqb0c\tbu0\zqb0d\resetsize\tbu1\qb1c)",  // grace notes inside

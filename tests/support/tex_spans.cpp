@@ -18,11 +18,6 @@ void OpenSpans::end(std::size_t number, std::string_view where) {
   open_.reset(number);
 }
 
-void OpenBeams::begin_voice(int voice) {
-  report_unopened(foreign_change_);
-  voice_ = voice;
-}
-
 void OpenBeams::end_notes_group() {
   begin_voice(nobody);
   for (Beam& beam : beams_) {
@@ -45,7 +40,7 @@ void OpenBeams::open(std::size_t number, std::string_view where) {
   if (beam.early_user == voice_) report_unopened(beam.early_use);
   const bool already_ended = !beam.early_use.empty() && beam.ender != nobody;
   const int ender = already_ended ? beam.ender : nobody;
-  beam = {already_ended ? std::string_view() : where, voice_, ender, false, {}, nobody};
+  beam = {already_ended ? std::string_view() : where, ender, false, {}, nobody};
 }
 
 void OpenBeams::join(std::size_t number, std::string_view where) {
@@ -54,12 +49,7 @@ void OpenBeams::join(std::size_t number, std::string_view where) {
   beam.last_note_due = false;
 }
 
-// The second half of a jump beam draws its hooks under its own voice's number, which is not open.
-void OpenBeams::change(std::size_t number, std::string_view where) {
-  const Beam& beam = beams_[number];
-  const bool ended_by_another = beam.ender != nobody && beam.ender != voice_;
-  if (beam.opening.empty() && !ended_by_another) foreign_change_ = where;
-}
+void OpenBeams::change(std::size_t number, std::string_view where) { use(beams_[number], where); }
 
 void OpenBeams::end(std::size_t number, std::string_view where) {
   Beam& beam = beams_[number];
@@ -70,10 +60,7 @@ void OpenBeams::end(std::size_t number, std::string_view where) {
 }
 
 void OpenBeams::use(Beam& beam, std::string_view where) {
-  const bool is_open = !beam.opening.empty();
-  if (is_open && beam.opener == voice_) report_unopened(foreign_change_);
-  foreign_change_ = {};
-  if (is_open) return;
+  if (!beam.opening.empty()) return;
   if (beam.ender == voice_) {
     faults_.add(where, not_open);
   } else if (beam.ender == nobody && beam.early_use.empty()) {

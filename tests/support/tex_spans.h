@@ -34,7 +34,7 @@ class OpenBeams {
   explicit OpenBeams(TexFaults& faults) : faults_(faults) {}
 
   /// `voice` is any number that tells the voices of a notes group apart.
-  void begin_voice(int voice);
+  void begin_voice(int voice) { voice_ = voice; }
   void end_notes_group();
   void end_piece();
 
@@ -48,7 +48,6 @@ class OpenBeams {
 
   struct Beam {
     std::string_view opening;  // empty unless the beam is open
-    int opener = nobody;
     // The rest holds within one notes group.
     int ender = nobody;
     bool last_note_due = false;  // the end is written before the last note
@@ -62,7 +61,6 @@ class OpenBeams {
   TexFaults& faults_;
   std::array<Beam, span_numbers> beams_;
   int voice_ = nobody;
-  std::string_view foreign_change_;  // of a beam that is not open: sound only on a note of another voice's beam
 };
 
 }  // namespace tov::test

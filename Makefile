@@ -36,7 +36,7 @@ fuzz:
 	cmake --build $(BUILD)/fuzz --parallel $(CORES) --target tov_fuzz
 	mkdir -p $(BUILD)/fuzz/corpus
 	cd $(BUILD)/fuzz && fuzz/tov_fuzz -fork=$(CORES) -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 \
-		-ignore_timeouts=0 -ignore_ooms=0 -dict="$(CURDIR)/fuzz/symbols.dict" corpus "$(CURDIR)/examples"
+		-ignore_timeouts=0 -ignore_ooms=0 -print_funcs=0 -dict="$(CURDIR)/fuzz/symbols.dict" corpus "$(CURDIR)/examples"
 
 tidy: configure
 	git ls-files 'src/*.cpp' | xargs -P $(CORES) -n 1 clang-tidy -p $(BUILD) --quiet --extra-arg=-Wno-unknown-warning-option

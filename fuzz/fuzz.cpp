@@ -32,12 +32,12 @@ void require(bool condition, const test::MemoryHost& host, const char* fault) {
   std::abort();
 }
 
-/// A message stands last, on a line that is not one of progress.
+/// The display of bar numbers leaves its line open, and a message ends it.
 bool ends_with_message(std::string_view console) {
   if (!console.ends_with('\n')) return false;
   console.remove_suffix(1);
   const std::string_view line = console.substr(console.rfind('\n') + 1);
-  return !line.empty() && !line.starts_with("  Bar ") && !line.starts_with(" Starting ");
+  return !line.empty() && !line.starts_with(" Multibar rest, bars") && !line.starts_with(" Starting ");
 }
 
 void check_outputs(const test::MemoryHost& host) {

@@ -16,13 +16,15 @@ constexpr float mark_gap = 3;
 constexpr int outside_staff = 5;  // from the middle line
 constexpr float figure_gap = 5.01F;
 
+Site first_of(const Site& site, const BeamSegment& segment) { return {site.voice, segment.first}; }
+
 /// How far the beam has risen at the note.
 float rise_at(const Site& site, const BeamSegment& segment) {
-  return segment.line.rise(site.place().position - site.voice.places[segment.first].position);
+  return segment.line.rise(site.place().position - first_of(site, segment).place().position);
 }
 
 float depth_of_extra_beams(const Site& site, const BeamSegment& segment) {
-  return static_cast<float>(site.voice.places[segment.first].beams - 1) * extra_beam_depth;
+  return static_cast<float>(first_of(site, segment).place().beams - 1) * extra_beam_depth;
 }
 
 /// Beyond both the beam and the staff.
@@ -31,7 +33,7 @@ int mark_level(const Site& site, const BeamSegment& segment) {
   const float edge = static_cast<float>(segment.line.level) + outwards * stem_length + rise_at(site, segment) -
                      outwards + outwards * depth_of_extra_beams(site, segment);
   const int level = nearest(edge + outwards * mark_gap);
-  const int middle = site.voice.places[segment.first].middle_line;
+  const int middle = first_of(site, segment).middle_line();
   return segment.stem == Stem::up ? std::max(level, middle + outside_staff) : std::min(level, middle - outside_staff);
 }
 

@@ -7,8 +7,10 @@
 
 namespace tov::notation {
 
+/// For a note under the beam.
 BeamClearance clear_marks(const Site& site, const BeamSegment& segment);
 
+/// Lowers the figures below the note, or below its beam if that is underneath.
 void clear_figures(const Site& site, const BeamSegment& segment, FigureDrops& drops);
 
 }  // namespace tov::notation

@@ -9,8 +9,10 @@ namespace tov::notation {
 class BeamNumbers {
  public:
   static constexpr int count = 24;
+  /// For grace notes and tremolos. Only the last of all voices has it too.
+  static constexpr int spare = 0;
 
-  /// Each voice has the number that the user knows it by. Number 0 also serves grace notes and tremolos.
+  /// Each voice has the number that the user knows it by.
   static constexpr int of_voice(int voice) { return (voice + 1) % count; }
 
   int take(int wanted) {
@@ -20,7 +22,7 @@ class BeamNumbers {
   }
 
   /// For a beam of grace notes, which ends before any other can start.
-  int borrow() const { return free_number(0); }
+  int borrow() const { return free_number(spare); }
 
   void release(int number) { taken_.reset(number); }
 

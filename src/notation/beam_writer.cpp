@@ -12,6 +12,7 @@ namespace tov::notation {
 namespace {
 
 using Form = BeamSegment::Form;
+using music::HeadShift;
 using music::Stem;
 
 constexpr int most_flags = 3;  // at the ends of an unbeamed x-tuplet
@@ -73,8 +74,8 @@ void BeamWriter::write_opening(const Site& site, const bar::SpacingBlock& block)
   if (leading && note.rest) append_leading_rest(site, block);
   if (site.index == segment.first && segment.form == Form::drawn) append_beam_start(site);
 
-  const bool shifted = leading && note.head_shift != music::HeadShift::none;
-  if (shifted) line_.add(note.head_shift == music::HeadShift::left ? "\\loff{" : "\\roff{");
+  const bool shifted = leading && note.head_shift != HeadShift::none;
+  if (shifted) line_.add(shifted_group(note.head_shift));
   add_text();
   if (shifted) line_.add('}');
 }
@@ -82,7 +83,7 @@ void BeamWriter::write_opening(const Site& site, const bar::SpacingBlock& block)
 void BeamWriter::start_strokes(const Site& site) {
   const std::optional<TremoloNote> tremolo = TremoloNote::at(site, segment_of(site));
   if (!tremolo || !tremolo->is_first() || tremolo->strokes() == 0) return;
-  state_of(site).strokes_number = numbers_.take(0);
+  state_of(site).strokes_number = numbers_.take(BeamNumbers::spare);
   tremolo->append_strokes_start(text_, state_of(site).strokes_number);
 }
 
@@ -101,6 +102,7 @@ void BeamWriter::append_leading_rest(const Site& site, const bar::SpacingBlock& 
   if (waits_for_opening(site, segment, bar_->slices[block.last].start)) {
     ++state_of(site).held_skips;
   } else if (segment.form == Form::unbeamed && duration == music::half && !site.note().is_blank()) {
+    // At the start of a bracket it moves by single levels, like the shorter rests.
     append(text_, raise_by(site.place().rest_raise), "\\hpause");
   } else {
     text_ += notes_.text(site, duration);
@@ -113,6 +115,7 @@ void BeamWriter::append_beam_start(const Site& site) {
   state.course.settle_line();
   segment.number = numbers_.take(BeamNumbers::of_voice(site.voice.voice->number));
 
+  // A tremolo's beams lie beyond its free strokes.
   int beams = site.place().beams;
   int level = segment.line.level;
   if (const auto& tuplet = site.note().tuplet; tuplet && tuplet->tremolo) {
@@ -123,7 +126,7 @@ void BeamWriter::append_beam_start(const Site& site) {
 
   // The stem of a note beyond the beam stands on the other side of its head.
   const bool beyond = state.course.starts_beyond();
-  if (beyond) text_ += segment.stem == Stem::up ? "\\loff{" : "\\roff{";
+  if (beyond) text_ += shifted_group(segment.stem == Stem::up ? HeadShift::left : HeadShift::right);
   macros_of(site).open(beams, forced != nullptr ? forced->extra_beams : 0, speller_.spell(level, site.middle_line()));
   if (beyond) text_ += '}';
   for (; state.held_skips > 0; --state.held_skips) text_ += "\\sk";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "notation/figure_drops.h"
 #include "notation/site.h"
@@ -35,6 +36,11 @@ std::string note_macro(int duration, music::Stem stem);
 
 /// What moves the rest that follows it up or down; nothing for 0.
 std::string raise_by(int levels);
+
+/// Opens a group that stands the width of a head to the left or right.
+constexpr std::string_view shifted_group(music::HeadShift shift) {
+  return shift == music::HeadShift::left ? "\\loff{" : "\\roff{";
+}
 
 /// What a dotted note's macro ends in. The "m" form makes room for a parenthesis between the head and its dot.
 std::string_view dot_suffix(const music::Note& note);

@@ -10,6 +10,7 @@ namespace {
 constexpr float stroke_depth = 0.5F;
 constexpr float rise_per_slope = 0.0822F;  // of a beam, over the gap between the strokes and a stem
 constexpr float stem_past_strokes = 4.5F;
+constexpr float least_with_two_decimals = -0.05F;  // below it, the sign takes the place of one
 
 constexpr float stem_units_per_level = 0.6667F;  // those of \stemlength
 
@@ -44,20 +45,25 @@ void TremoloNote::append_strokes_end(std::string& text, int number) const {
   float raise =
       -static_cast<float>(music::direction(segment_.stem)) * (static_cast<float>(strokes()) * stroke_depth + 1);
   if (segment_.has_beam()) raise += static_cast<float>(segment_.line.slope) * rise_per_slope;
-  append(text, "\\raise", tex::fixed(raise, raise < -0.05F ? 1 : 2, 4), "\\internote\\hbox{\\loffset{.7}{\\tb",
+  const int decimals = raise < least_with_two_decimals ? 1 : 2;
+  append(text, "\\raise", tex::fixed(raise, decimals, 4), "\\internote\\hbox{\\loffset{.7}{\\tb",
          side_letter(segment_.stem), tex::arg(number), "}}");
 }
 
 void TremoloNote::append_beamed(std::string& text, tex::Speller& speller) const {
-  append_dots(text, speller);
+  text += dots_text(speller);
   append(text, duration() >= music::half ? "\\hb" : "\\qb", tex::arg(segment_.number), spell(speller));
 }
 
 void TremoloNote::append_unbeamed(std::string& text, tex::Speller& speller) const {
-  const bool dots_lead = is_first() && site_.place().beams > 0;
-  if (dots_lead) append_dots(text, speller);
-  text.insert(!is_first() && site_.place().beams == 0 ? 0 : text.size(), stem_length_text());
-  if (!dots_lead) append_dots(text, speller);
+  const std::string stem = stem_length_text();
+  const std::string dots = dots_text(speller);
+  const int beams = site_.place().beams;
+  if (is_first()) {
+    text += beams > 0 ? dots + stem : stem + dots;
+  } else {
+    text = (beams == 0 ? stem + text : text + stem) + dots;
+  }
   append(text, duration() >= music::half ? "\\h" : "\\q", side_letter(segment_.stem), spell(speller).padded());
 }
 
@@ -72,9 +78,9 @@ std::string TremoloNote::stem_length_text() const {
   return concat("\\slx{", tex::fixed(levels * stem_units_per_level, 1, 4), '}');
 }
 
-void TremoloNote::append_dots(std::string& text, tex::Speller& speller) const {
+std::string TremoloNote::dots_text(tex::Speller& speller) const {
   const int dots = music::dots_of(duration());
-  if (dots > 0) append(text, dots == 2 ? "\\ppt" : "\\pt", spell(speller).padded());
+  return dots == 0 ? "" : concat(dots == 2 ? "\\ppt" : "\\pt", spell(speller).padded());
 }
 
 }  // namespace tov::notation

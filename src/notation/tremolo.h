@@ -30,7 +30,7 @@ class TremoloNote {
   void append_strokes_end(std::string& text, int number) const;
 
   void append_beamed(std::string& text, tex::Speller& speller) const;
-  /// With a stem that reaches just beyond the strokes. The second note's text holds their end so far.
+  /// With a stem that reaches just beyond the strokes. For the second note, `text` comes with the end of the strokes.
   void append_unbeamed(std::string& text, tex::Speller& speller) const;
 
  private:
@@ -38,7 +38,7 @@ class TremoloNote {
       : site_(site), segment_(segment), first_(first) {}
 
   std::string stem_length_text() const;
-  void append_dots(std::string& text, tex::Speller& speller) const;
+  std::string dots_text(tex::Speller& speller) const;
   tex::Pitch spell(tex::Speller& speller) const { return speller.spell(site_.written_level(), site_.middle_line()); }
 
   const Site& site_;

@@ -21,10 +21,12 @@ constexpr float bracket_steepness = 1.8F;  // against the slope of a beam that r
 
 int last_member(const bar::BarVoice& voice, int first) { return first + voice.notes[first].tuplet->members - 1; }
 
-/// How far a rest's symbol reaches from its own level towards the heads.
+/// How many levels a rest's symbol reaches from its own level towards the heads.
 int rest_reach(int beams, int towards_heads) {
   if (beams <= 0) return 2 * towards_heads;
-  return beams * towards_heads + (beams == 2 ? -1 : beams == 4 ? 1 : 0);
+  if (beams == 2) return 2 * towards_heads - 1;  // a sixteenth rest hangs low
+  if (beams == 4) return 4 * towards_heads + 1;  // and a 64th rest stands high
+  return beams * towards_heads;
 }
 
 /// Only a rest that starts the x-tuplet counts with its keyboard placement.

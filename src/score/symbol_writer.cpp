@@ -113,7 +113,7 @@ void SymbolWriter::write_note(const Site& site) {
   const music::Note& note = site.note();
   const bool beamed = site.voice.beam_over(site.index) != nullptr;
   if (!beamed && note.tremolo_strokes > 0) line_.add(notation::NoteWriter::tremolo(site));
-  if (note.head_shift != HeadShift::none) line_.add(note.head_shift == HeadShift::left ? "\\loff{" : "\\roff{");
+  if (note.head_shift != HeadShift::none) line_.add(notation::shifted_group(note.head_shift));
   if (beamed) {
     beams_.write_note(site);
   } else {

@@ -23,6 +23,9 @@ inline int truncated(double value) {
 /// Rounds to the nearest integer, halves away from zero.
 inline int nearest(float value) { return truncated(value + std::copysign(0.5, value)); }
 
+/// Drops the fraction of a number that is meant to be whole, unless it falls just short of the next one.
+inline int whole_part(float value) { return truncated(value + std::copysign(0.1F, value)); }
+
 /// For a positive number.
 constexpr int floor_log2(int number) { return static_cast<int>(std::bit_width(static_cast<unsigned>(number))) - 1; }
 

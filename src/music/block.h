@@ -94,6 +94,8 @@ struct Block {
   std::optional<Movement> movement;
   std::optional<PageSkips> page_skips;
   std::optional<float> next_page_factor;  // on the staff distance
+
+  bool is_multibar_rest(int bar) const { return multibar_rest && multibar_rest->bar == bar; }
 };
 
 }  // namespace tov::music

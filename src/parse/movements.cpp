@@ -6,7 +6,7 @@
 
 #include "common/text.h"
 #include "parse/reading.h"
-#include "tex/numbers.h"
+#include "tex/instruments.h"
 
 namespace tov::parse {
 namespace {
@@ -61,15 +61,13 @@ int Movements::read_instrument_number() {
 }
 
 void Movements::read_clefs_of(int instrument) {
-  const int first_staff = staves_.ensemble().first_staff_of(instrument);
-  const int staves = staves_.ensemble().staves_of(instrument);
-  std::string numbers;
-  for (int staff = first_staff; staff < first_staff + staves; ++staff) {
+  const music::Ensemble& ensemble = staves_.ensemble();
+  const int first_staff = ensemble.first_staff_of(instrument);
+  for (int staff = first_staff; staff < first_staff + ensemble.staves_of(instrument); ++staff) {
     staves_.set_clef(staff, music::clef_named(cursor_.take()).value_or(music::treble_clef));
-    append(numbers, staves_.clef_of(staff).tex_number);
   }
-  document_.line("\\setstaffs", tex::arg(instrument + 1), tex::arg(staves), '%');
-  document_.line("\\setclef", tex::arg(instrument + 1), staves == 1 ? numbers : concat('{', numbers, '}'), '%');
+  document_.line(tex::staves_setting(ensemble, instrument), '%');
+  document_.line(tex::clef_setting(ensemble, instrument, staves_.clefs()), '%');
 }
 
 void Movements::write_size_of(int instrument) {
@@ -82,7 +80,7 @@ void Movements::write_size_of(int instrument) {
 void Movements::write_names(bool shown) {
   for (int instrument = 0; instrument < staves_.ensemble().instruments(); ++instrument) {
     const std::string& name = setup_.instrument_names[staves_.player_of(instrument)];
-    document_.line("\\setname", tex::arg(instrument + 1), '{', !shown ? "" : name.empty() ? " " : name, "}%");
+    document_.line(shown ? tex::name_setting(instrument, name) : tex::no_name_setting(instrument), '%');
   }
 }
 

@@ -28,9 +28,6 @@ int within(Range range, int value, const input::Cursor& cursor);
 
 inline int nearest_tenths(float value) { return nearest(10 * value); }
 
-/// Drops the fraction of a number that is meant to be whole, unless it falls just short of the next one.
-inline int whole_part(float value) { return truncated(value + std::copysign(0.1F, value)); }
-
 /// With the cursor on a quote: the text up to the next quote that has no backslash before it.
 std::string_view read_quoted(input::Cursor& cursor);
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "music/clef.h"
@@ -21,6 +22,7 @@ class Staves {
   /// From now on these are the instruments, from the bottom up. Their clefs must be set next.
   void print_only(std::vector<int> players);
 
+  std::span<const music::Clef> clefs() const { return clefs_; }
   const music::Clef& clef_of(int staff) const { return clefs_[staff]; }
   void set_clef(int staff, const music::Clef& clef) { clefs_[staff] = clef; }
   /// A change to or from the octave treble clef also moves the notes.

@@ -27,7 +27,7 @@ void CommandScanner::scan_key() {
   if (!is_sign(form)) cursor_.fail(R"("K" (transpose or key change) must be followed by "+,-,i,n"!)");
   const Number steps = expect_number(cursor_, input::digits, "1st +/- must be followed by a number!");
   if (!is_sign(steps.end)) cursor_.fail(R"(1st number after "K" must be followed by "+,-"!)");
-  const int key = sign_value(steps.end) * truncated(next_number(cursor_).value + 0.1F);
+  const int key = sign_value(steps.end) * whole_part(next_number(cursor_).value);
   // "K-0" transposes by a semitone, which leaves every note on its level.
   if (steps.rounded() != 0 || form == '-') return transpose(key);
   change_key(key);

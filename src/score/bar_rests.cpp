@@ -32,10 +32,6 @@ void write_centred_rest(tex::Line& line, const bar::BarVoice& voice) {
 
 }  // namespace
 
-bool is_multibar_rest(const music::Block& block, const bar::Bar& bar) {
-  return block.multibar_rest && block.multibar_rest->bar == bar.index;
-}
-
 bool is_centred_rest(const bar::Bar& bar, const bar::BarVoice& voice) {
   if (voice.notes.size() > 1 || !voice.beams.empty() || bar.time.pickup) return false;
   const std::optional<music::Rest>& rest = voice.notes.front().rest;

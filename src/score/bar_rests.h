@@ -7,8 +7,6 @@
 
 namespace tov::score {
 
-bool is_multibar_rest(const music::Block& block, const bar::Bar& bar);
-
 /// Whether the voice has only a rest in this bar, which is not written in the notes group.
 bool is_centred_rest(const bar::Bar& bar, const bar::BarVoice& voice);
 

@@ -38,7 +38,7 @@ BarEnd BarWriter::write(const music::Block& block, bar::Bar& bar, const BarStart
   write_graces_at_bar_line(block.ensemble, bar);
 
   BarEnd end = end_of(bar);
-  if (is_multibar_rest(block, bar)) {
+  if (block.is_multibar_rest(bar.index)) {
     write_multibar_rest(line_, block, start.multibar_rest_shift);
   } else if (std::ranges::any_of(bar.voices, [&](const auto& voice) { return is_centred_rest(bar, voice); })) {
     write_centred_rests(line_, block.ensemble, bar);

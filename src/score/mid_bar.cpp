@@ -72,8 +72,8 @@ void MidBarWriter::write_bar_line(const music::BarSymbols& symbols) {
 
 void MidBarWriter::change_key(int key, const music::Style& style) {
   document_.line(key_signature(key));
-  if (style.omit_naturals) document_.line("\\ignorenats%");
-  document_.line("\\zchangecontext\\addspace{-.5\\afterruleskip}%");
+  write_naturals_option(document_, style.omit_naturals);
+  document_.line(change_in_place);
 }
 
 }  // namespace tov::score

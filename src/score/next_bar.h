@@ -12,7 +12,7 @@ struct NextBar {
   bool starts_movement = false;  // never without a system
 
   int number() const { return block.bars[index].number; }
-  bool is_multibar_rest() const { return block.multibar_rest && block.multibar_rest->bar == index; }
+  bool is_multibar_rest() const { return block.is_multibar_rest(index); }
 
   const music::Note& first_note_of(const music::Voice& voice) const { return voice.notes_of_bar(index).front(); }
   /// The bottom voice's, which carries what happens at the bar line to all staves.

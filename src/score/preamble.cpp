@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "score/pages.h"
 #include "score/signatures.h"
+#include "tex/instruments.h"
 #include "tex/numbers.h"
 
 namespace tov::score {
@@ -76,7 +77,7 @@ class Settings {
     line("\\nopagenumbers");
     line("\\tracingstats=2\\relax");
     line("\\hsize=", Padded{nearest(page.width), 3}, "pt");
-    line("\\vsize", truncated(page.height + 0.1F), "pt");
+    line("\\vsize", whole_part(page.height), "pt");
     if (std::abs(page.left_offset) > least_offset_points) line("\\hoffset", nearest(page.left_offset), "pt");
     if (std::abs(page.top_offset) > least_offset_points) line("\\voffset", nearest(page.top_offset), "pt");
   }
@@ -89,13 +90,11 @@ class Settings {
 
     line("\\def\\nbinstruments{", ensemble.instruments(), '}');
     for (int instrument = 0; instrument < ensemble.instruments(); ++instrument) {
-      const int staves = ensemble.staves_of(instrument);
-      const music::Clef& top_clef = clefs[ensemble.first_staff_of(instrument) + staves - 1];
-      const std::string& name = setup_.instrument_names[instrument];
-      line("\\setstaffs", tex::arg(instrument + 1), tex::arg(staves));
-      line(clef_setting(ensemble, instrument, clefs));
-      if (top_clef.is_octave_treble()) line(octave_clef_setting(instrument));
-      line("\\setname", tex::arg(instrument + 1), '{', name.empty() ? " " : name, '}');
+      const int top_staff = ensemble.first_staff_of(instrument) + ensemble.staves_of(instrument) - 1;
+      line(tex::staves_setting(ensemble, instrument));
+      line(tex::clef_setting(ensemble, instrument, clefs));
+      if (clefs[top_staff].is_octave_treble()) line(tex::octave_clef_setting(instrument));
+      line(tex::name_setting(instrument, setup_.instrument_names[instrument]));
     }
   }
 

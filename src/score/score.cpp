@@ -183,7 +183,7 @@ void ScoreWriter::start_movement(const NextBar& bar, const music::Movement& move
                  '%');
   changes_.start_movement();
   if (movement.indentation) {
-    document_.line("\\parindent ", truncated(*movement.indentation * survey_.page_size.width + 0.1F), "pt");
+    document_.line("\\parindent ", whole_part(*movement.indentation * survey_.page_size.width), "pt");
   }
 }
 

@@ -12,7 +12,6 @@ namespace {
 constexpr std::string_view back_up = "\\addspace{-\\afterruleskip}";
 /// A bar line that the new key follows closely.
 constexpr std::string_view line_before_key = "\\xbar\\addspace{-\\afterruleskip}";
-constexpr std::string_view change_in_place = "\\zchangecontext\\addspace{-.5\\afterruleskip}%";
 
 }  // namespace
 
@@ -32,7 +31,7 @@ void SignatureChanges::start_piece() {
   if (meter_changes_) write_meter(document_, meter_);
   if (key_) {
     write_key("");
-    write_naturals_option();
+    write_naturals_option(document_, omit_naturals_);
   }
   if (show()) document_.line(change_in_place);
 }
@@ -44,7 +43,7 @@ void SignatureChanges::draw_bar_line() {
     return;
   }
   write_key(meter_changes_ ? "" : line_before_key);
-  write_naturals_option();
+  write_naturals_option(document_, omit_naturals_);
   document_.line(meter_changes_ ? "\\xchangecontext%" : change_in_place);
 }
 
@@ -72,7 +71,7 @@ void SignatureChanges::end_page() {
   if (meter_changes_) write_meter(document_, meter_);
   if (key_) {
     write_key(line_before_key);
-    write_naturals_option();
+    write_naturals_option(document_, omit_naturals_);
     document_.line("\\zchangecontext", back_up, "\\zstoppiece\\TOVbarnotrue%");
   } else if (meter_changes_) {
     document_.line("\\xchangecontext", back_up, "\\let\\bnat\\barnoadd%");
@@ -98,21 +97,17 @@ void SignatureChanges::write_own_keys() {
   own_keys_.clear();
 }
 
-void SignatureChanges::write_naturals_option() {
-  if (omit_naturals_) document_.line("\\ignorenats%");
-}
-
 /// The old system ends with the new key and meter. The next repeats the key by itself, but must be given the meter.
 void SignatureChanges::break_line_with_key() {
   write_key(line_before_key);
   document_.line("\\advance\\barno-1%");
   if (meter_changes_) write_meter(document_, meter_);
-  write_naturals_option();
+  write_naturals_option(document_, omit_naturals_);
   document_.line("\\xchangecontext", back_up, "\\zstoppiece\\TOVbarnotrue\\contpiece%");
   if (!meter_changes_) return;
   document_.line(back_up, '%');
   write_meter(document_, meter_);
-  write_naturals_option();
+  write_naturals_option(document_, omit_naturals_);
   document_.line("\\zchangecontext");
 }
 

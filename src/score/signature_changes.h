@@ -37,7 +37,6 @@ class SignatureChanges {
   bool meter_shows() const { return meter_changes_ && meter_.printed_denominator > 0; }
   void write_key(std::string_view before);
   void write_own_keys();
-  void write_naturals_option();
   void break_line_with_key();
   void break_line_with_meter();
 

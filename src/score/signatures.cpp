@@ -1,6 +1,7 @@
 #include "score/signatures.h"
 
 #include "common/text.h"
+#include "tex/instruments.h"
 #include "tex/numbers.h"
 
 namespace tov::score {
@@ -24,19 +25,11 @@ std::string meter_symbol(int numerator, int denominator) {
 
 std::string clef_symbol(const music::Clef& clef) { return concat("\\tovclef", clef.digit, clef.symbol_height); }
 
-std::string clef_setting(const music::Ensemble& ensemble, int instrument, std::span<const music::Clef> clefs) {
-  std::string digits;
-  for (const music::Clef& clef : clefs.subspan(ensemble.first_staff_of(instrument), ensemble.staves_of(instrument))) {
-    append(digits, clef.tex_number);
-  }
-  return concat("\\setclef", tex::arg(instrument + 1), digits.size() == 1 ? digits : concat('{', digits, '}'));
-}
-
-std::string octave_clef_setting(int instrument) {
-  return concat("\\settrebleclefsymbol", tex::arg(instrument + 1), "\\treblelowoct%");
-}
-
 std::string key_signature(int key) { return concat("\\generalsignature{", key, "}%"); }
+
+void write_naturals_option(tex::Document& document, bool omit_naturals) {
+  if (omit_naturals) document.line("\\ignorenats%");
+}
 
 void write_instrument_keys(tex::Document& document, std::span<const music::InstrumentKey> keys, tex::Section section) {
   for (const music::InstrumentKey& own : keys) {
@@ -60,8 +53,8 @@ void Clefs::start_block(const music::Block& block) {
 void Clefs::change(int staff, const music::Clef& clef) {
   clefs_[staff] = clef;
   const int instrument = ensemble_.instrument_of(staff);
-  document_.line(clef_setting(ensemble_, instrument, clefs_), '%');
-  if (clef.is_octave_treble()) document_.line(octave_clef_setting(instrument));
+  document_.line(tex::clef_setting(ensemble_, instrument, clefs_), '%');
+  if (clef.is_octave_treble()) document_.line(tex::octave_clef_setting(instrument));
 }
 
 }  // namespace tov::score

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "music/block.h"
@@ -10,17 +11,17 @@
 
 namespace tov::score {
 
+/// Prints the new key or meter where TeX stands, without a bar line.
+inline constexpr std::string_view change_in_place = "\\zchangecontext\\addspace{-.5\\afterruleskip}%";
+
 /// The small clef that announces a change.
 std::string clef_symbol(const music::Clef& clef);
 
-/// "\setclef2{60}", from the clefs of all staves.
-std::string clef_setting(const music::Ensemble& ensemble, int instrument, std::span<const music::Clef> clefs);
-
-/// Puts an 8 under the instrument's treble clef.
-std::string octave_clef_setting(int instrument);
-
 /// "\generalsignature{-3}%"
 std::string key_signature(int key);
+
+/// Follows a new key, to keep TeX from cancelling the old one.
+void write_naturals_option(tex::Document& document, bool omit_naturals);
 
 void write_instrument_keys(tex::Document& document, std::span<const music::InstrumentKey> keys,
                            tex::Section section = tex::Section::body);

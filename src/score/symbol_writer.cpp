@@ -33,7 +33,7 @@ SymbolWriter::SymbolWriter(tex::Line& line, const scan::Survey& survey, const ba
 
 void SymbolWriter::start_bar(const music::Block& block, const bar::Bar& bar) {
   bar_ = &bar;
-  in_multibar_rest_ = is_multibar_rest(block, bar);
+  in_multibar_rest_ = block.is_multibar_rest(bar.index);
   beams_.start_bar(bar);
   heads_.start_bar(block.style);
 }

@@ -61,7 +61,8 @@ class ScoreWriter {
   BarWriter bar_writer_;
 
   int bars_written_ = 0;
-  std::optional<music::Movement> movement_;  // waiting for its system
+  music::Clef last_top_clef_ = music::treble_clef;  // with which the last bar began
+  std::optional<music::Movement> movement_;         // waiting for its system
 };
 
 ScoreWriter::ScoreWriter(tex::Document& document, const scan::Survey& survey, const layout::Layout& layout,
@@ -108,6 +109,7 @@ void ScoreWriter::write_bar(const music::Block& block, int index) {
   bar_lines_.complete(next);
   if (starts_system && block.style.equal_spacing && pages_.at_first_of_several_systems()) document_.line("\\starteq%");
 
+  last_top_clef_ = clefs_.in_force().back();
   bar::Bar bar = bar::lay_out(block, index, clefs_.in_force(), systems_.metrics().law, reporter_);
   margin_.end_bar(next, bar_writer_.write(block, bar, start));
   ++bars_written_;
@@ -173,7 +175,9 @@ int ScoreWriter::break_system(const NextBar& bar) {
 int ScoreWriter::bar_number_raise(const NextBar& bar) {
   const std::optional<int> slur_level = bar_writer_.slurs().take_top_slur_level(bar.block, bar.index);
   if (!slur_level || std::abs(bar.block.key) > count_of(concat(bar.number()))) return 0;
-  return std::max(0, *slur_level - clefs_.in_force().back().middle_line - 1 - bar_number_height(survey_));
+  // The slur is measured on the staff that it comes from, unless a new block has set the clefs afresh.
+  const music::Clef& clef = bar.index == 0 ? clefs_.in_force().back() : last_top_clef_;
+  return std::max(0, *slur_level - clef.middle_line - 1 - bar_number_height(survey_));
 }
 
 void ScoreWriter::start_movement(const NextBar& bar, const music::Movement& movement) {

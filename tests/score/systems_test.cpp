@@ -31,6 +31,7 @@ TEST(Movements, WaitForTheirOwnSystem) {
   const std::string tex = typeset({.music = "c04 /\nc L3M c /", .systems = 3});
   EXPECT_THAT(tex, HasSubstr("count 2\n\\alaligne\n"));
   EXPECT_THAT(tex, HasSubstr("count 3\n\\newmovement001"));
+  EXPECT_THAT(typeset({.music = "L1M c04 c /", .systems = 2}), Not(HasSubstr("\\newmovement")));
 }
 
 TEST(Movements, MayChangeTheInstruments) {
@@ -56,6 +57,7 @@ TEST(Pages, EndWithTheirGlueAndTheUsersSkips) {
       {"AV-.5+12 c c /", "\\Endpiece\n\\vskip19.2\\Interligne\\eject\\endmuflex\n"},
       {"c /\nAV+3+4 c /", "\\Endpiece\n\\null\\vskip3.0\\Internote\\vskip19.2\\Interligne\\eject\\endmuflex\n\\bye"},
       {"AI2 Ai.5 c c /", "\\interstaff{44.5}"},
+      {"AI0 Ai.5 c c /", "\\interstaff{0.0}"},
       {"Av c c /", "\\Interligne\\eject\\interstaff{10.0}"},
       {"Aph c c /", "{0}}\\en\\special{header=psslurs.pro}\\pnotes"},
       {"Ae c c /", "{0}}\\en\\starteq\\pnotes"},
@@ -69,6 +71,9 @@ TEST(Systems, RaiseTheBarNumberAndHeaderOverASlur) {
   const std::string tex = typeset({.music = music, .key = 1, .systems = 2});
   EXPECT_THAT(tex, HasSubstr("\\def\\raisebarno{11.5\\internote}\\alaligne\n\\def\\raisebarno{3.5\\internote}"));
   EXPECT_THAT(tex, HasSubstr("\\zcharnote{26}{\\bigfont"));
+
+  // It comes from the bass staff, on which level 33 is 10 above the middle line.
+  EXPECT_THAT(typeset({.music = "g04 s Ct g04 s /", .clefs = "b", .systems = 2}), HasSubstr("\\raisebarno{9.5"));
 
   const std::string behind_wide_key = typeset({.music = music, .key = 2, .systems = 2});
   EXPECT_THAT(behind_wide_key, Not(HasSubstr("\\raisebarno")));

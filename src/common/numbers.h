@@ -23,6 +23,8 @@ inline int truncated(double value) {
 /// Rounds to the nearest integer, halves away from zero.
 inline int nearest(float value) { return truncated(value + std::copysign(0.5, value)); }
 
+inline int nearest_tenths(float value) { return nearest(10 * value); }
+
 /// Drops the fraction of a number that is meant to be whole, unless it falls just short of the next one.
 inline int whole_part(float value) { return truncated(value + std::copysign(0.1F, value)); }
 

@@ -1,6 +1,7 @@
 #include "input/commands.h"
 
 #include "common/text.h"
+#include "input/reading.h"
 #include "music/duration.h"
 
 namespace tov::input {
@@ -49,7 +50,7 @@ std::pair<int, int> read_fraction(Cursor& cursor) {
 }
 
 /// A sign, which has just been taken, and the number after it.
-Number read_signed(Cursor& cursor, std::string_view no_sign, std::string_view no_digit) {
+Number expect_signed(Cursor& cursor, std::string_view no_sign, std::string_view no_digit) {
   const char sign = cursor.current();
   if (!is_sign(sign)) cursor.fail(no_sign);
   cursor.expect(digits, no_digit);
@@ -61,12 +62,26 @@ music::InstrumentKey read_instrument_key(Cursor& cursor, int instruments) {
   cursor.expect(nonzero_digits, "There must be an instrument number here!");
   const int instrument = cursor.number().rounded();
   if (instrument > instruments) cursor.fail("Instrument number out of range!");
-  const Number steps = read_signed(cursor, R"(1st character after instrument number must be "+,-"!)",
-                                   "There must be a transposition amount here!");
-  const Number key = read_signed(cursor, R"(1st character after transposition amount must be "+,-"!)",
-                                 "There must be a key indicator here!");
+  const Number steps = expect_signed(cursor, R"(1st character after instrument number must be "+,-"!)",
+                                     "There must be a transposition amount here!");
+  const Number key = expect_signed(cursor, R"(1st character after transposition amount must be "+,-"!)",
+                                   "There must be a key indicator here!");
   if (!is_one_of(key.end, "i ")) cursor.fail(R"(There must be blank or "i" here!)");
   return {instrument - 1, steps.rounded(), key.rounded()};
+}
+
+/// One digit, or a colon and two. `what` and `what_after_colon` name the number in a message.
+int read_instrument_figure(Cursor& cursor, std::string_view what, std::string_view what_after_colon) {
+  constexpr std::string_view where = " at movement break!";
+  const char first = cursor.take();
+  if (is_nonzero_digit(first)) return digit_value(first);
+  if (first != ':') cursor.fail(concat("Illegal ", what, ' ', first, where));
+  const char tens = cursor.take();
+  const char units = cursor.take();
+  if (!is_one_of(tens, "12") || !is_digit(units)) {
+    cursor.fail(concat("Illegal ", what_after_colon, ' ', tens, units, where));
+  }
+  return 10 * digit_value(tens) + digit_value(units);
 }
 
 }  // namespace
@@ -102,6 +117,35 @@ std::vector<music::InstrumentKey> read_instrument_keys(Cursor& cursor, int instr
     keys.push_back(read_instrument_key(cursor, instruments));
   } while (cursor.current() == 'i');
   return keys;
+}
+
+KeyCommand read_key_command(Cursor& cursor) {
+  const char sign = cursor.current();
+  if (!is_sign(sign)) cursor.fail(R"("K" (transpose or key change) must be followed by "+,-,i,n"!)");
+  const Number steps = expect_number(cursor, digits, "1st +/- must be followed by a number!");
+  if (!is_sign(steps.end)) cursor.fail(R"(1st number after "K" must be followed by "+,-"!)");
+  // "K-0" transposes by a semitone, which leaves every note on its level.
+  return {.steps = sign_value(sign) * steps.rounded(),
+          .key = whole_part(read_signed(cursor)),
+          .transposes = steps.rounded() != 0 || sign == '-'};
+}
+
+InstrumentSet read_instrument_set(Cursor& cursor, const music::Ensemble& original) {
+  InstrumentSet set;
+  set.players.resize(read_instrument_figure(cursor, "new number of instruments", "new number of instruments"));
+  if (count_of(set.players) > original.instruments()) cursor.fail("New number of instruments must be <= original!");
+  int staves = 0;
+  for (int& player : set.players) {
+    player = read_instrument_figure(cursor, "instrument number", "2-digit instrument number") - 1;
+    if (player >= original.instruments()) cursor.fail("New instrument number must be <= original noinst!");
+    staves += original.staves_of(player);
+    if (staves > original.staves()) cursor.fail("New number of staves must be <= original!");
+  }
+  for (int staff = 0; staff < staves; ++staff) {
+    const char name = cursor.expect("tsmanrbf01234567", "Must have t,s,m,a,n,r,b,f or 1-7 as clef symbol here!");
+    set.clefs.push_back(*music::clef_named(name));
+  }
+  return set;
 }
 
 }  // namespace tov::input

@@ -43,6 +43,8 @@ constexpr int second_of_pair(Pair pair, int first) { return pair == Pair::dotted
 struct TupletShare {
   bool doubled = false;  // fills two places
   bool dotted = false;   // takes half of the next member's share
+
+  int places() const { return doubled ? 2 : 1; }
 };
 
 /// The time that each member of an x-tuplet takes.

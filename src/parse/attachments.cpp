@@ -20,7 +20,7 @@ Attachments::Attachments(input::Cursor& cursor, VoiceBuilder& voice, const scan:
 
 bool Attachments::read(bool in_tuplet) {
   const char symbol = cursor_.current();
-  if (is_one_of(symbol, "st(){}")) {
+  if (input::starts_slur(symbol)) {
     slurs_.read(in_tuplet);
     return true;
   }

@@ -16,8 +16,7 @@ class Dynamics {
   void read();
 
  private:
-  music::Dynamic read_mark();
-  music::Dynamic hairpin(bool crescendo);
+  music::Dynamic::Kind toggle_hairpin(bool crescendo);
 
   input::Cursor& cursor_;
   VoiceBuilder& voice_;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/text.h"
+#include "input/groups.h"
 #include "parse/reading.h"
 
 namespace tov::parse {
@@ -10,25 +11,6 @@ namespace {
 
 using music::GraceGroup;
 using Placement = music::GraceGroup::Placement;
-
-/// Stops on the first note's letter, and returns the number of notes.
-int read_options(input::Cursor& cursor, GraceGroup& group) {
-  int count = 1;
-  for (char c = cursor.take(); !music::is_note_letter(c); c = cursor.take()) {
-    switch (c) {
-      case 'A': group.placement = Placement::close_after; break;
-      case 'W': group.placement = Placement::far_after; break;
-      case 'm': group.beams = digit_value(cursor.take()); break;
-      case 'u': break;
-      case 'l': group.stem = music::Stem::down; break;
-      case 'x': group.slashed = true; break;
-      case 's': group.slurred = true; break;
-      case 'X': group.extra_noteheads = read_number(cursor); break;
-      default: count = cursor.number_only().rounded();
-    }
-  }
-  return count;
-}
 
 music::GraceNote read_note(input::Cursor& cursor, VoiceBuilder& voice) {
   TypedPitch pitch{cursor.current()};
@@ -49,7 +31,7 @@ music::GraceNote read_note(input::Cursor& cursor, VoiceBuilder& voice) {
 
 void read_grace_group(input::Cursor& cursor, VoiceBuilder& voice) {
   GraceGroup group;
-  const int count = read_options(cursor, group);
+  const int count = input::read_grace_options(cursor, group);
   const bool before = group.placement == Placement::before;
   music::Note& main = before ? voice.next() : voice.last();
   if ((before ? main.graces_before() : main.graces_after()) != nullptr) {

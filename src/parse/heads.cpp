@@ -23,7 +23,7 @@ int twentieths_of(float noteheads, const input::Cursor& cursor) {
 
 /// Whether the sign or angle bracket under the cursor stands between an accidental and a number.
 bool may_shift_accidental(const input::Cursor& cursor) {
-  return is_one_of(cursor.peek(-1), "fsnA") && is_digit(cursor.peek(cursor.peek() == '.' ? 2 : 1));
+  return input::follows_accidental(cursor) && is_digit(cursor.peek(cursor.peek() == '.' ? 2 : 1));
 }
 
 /// A sign and one number are an octave sign and a digit of the note; only a second signed number makes them a shift.
@@ -82,7 +82,7 @@ bool read_head_suffix(input::Cursor& cursor, music::Head& head, TypedPitch& pitc
 }
 
 std::optional<music::DotShift> read_dot_shift(input::Cursor& cursor) {
-  if (!is_sign(cursor.peek()) || !is_digit_or_point(cursor.peek(2))) return std::nullopt;
+  if (!input::dot_shift_follows(cursor)) return std::nullopt;
   cursor.take();
   const float raise = read_signed(cursor);
   return music::DotShift{raise, read_if_signed(cursor).value_or(0)};

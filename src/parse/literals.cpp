@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "common/text.h"
-#include "parse/reading.h"
+#include "input/texts.h"
 
 namespace tov::parse {
 namespace {
@@ -17,19 +17,7 @@ constexpr std::string_view lyric_link = "\\lk ";
 }  // namespace
 
 void Literals::read_tex() {
-  int backslashes = 1;
-  char c = cursor_.take();
-  for (; c == '\\'; c = cursor_.take()) ++backslashes;
-  std::string tex = concat('\\', c);
-  while (!cursor_.at_end()) {
-    c = cursor_.take();
-    if (c == '\\') {
-      c = cursor_.take();
-      if (c == ' ') break;
-      tex += '\\';
-    }
-    tex += c;
-  }
+  const auto [backslashes, tex] = input::read_literal_tex(cursor_);
   if (backslashes == 1) {
     put_before_next_note(tex);
   } else {
@@ -39,11 +27,9 @@ void Literals::read_tex() {
 
 void Literals::read_lyric() {
   if (!std::exchange(lyric_macros_loaded_, true)) document_.line_in(tex::Section::user_preamble, "\\input musixlyr %");
-  std::string tex = concat("\\tovlyr{", with_links(read_quoted(cursor_)), '}');
-  if (cursor_.take_if('@')) {
-    append(tex, "\\at{", cursor_.peek(1), cursor_.peek(2), cursor_.peek(3), '}');
-    cursor_.skip(3);
-  }
+  const input::Lyric lyric = input::read_lyric(cursor_);
+  std::string tex = concat("\\tovlyr{", with_links(lyric.words), '}');
+  if (!lyric.placing.empty()) append(tex, "\\at{", lyric.placing, '}');
   put_before_next_note(tex);
 }
 

@@ -1,10 +1,9 @@
 #include "parse/movements.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "common/text.h"
+#include "input/commands.h"
 #include "parse/reading.h"
 #include "tex/instruments.h"
 
@@ -40,32 +39,21 @@ music::Movement Movements::read_movement() {
 }
 
 void Movements::read_instruments() {
-  std::vector<int> players(read_instrument_number());
-  for (int& player : players) player = read_instrument_number() - 1;
-
+  const input::InstrumentSet set = input::read_instrument_set(cursor_, setup_.ensemble);
   const bool had_one_staff = staves_.ensemble().staves() == 1;
-  staves_.print_only(std::move(players));
+  staves_.print_only(set.players);
+  for (int staff = 0; staff < count_of(set.clefs); ++staff) staves_.set_clef(staff, set.clefs[staff]);
   const music::Ensemble& ensemble = staves_.ensemble();
   if (had_one_staff != (ensemble.staves() == 1)) document_.line(had_one_staff ? "\\startrule" : "\\nostartrule");
   for (int instrument = 0; instrument < ensemble.instruments(); ++instrument) {
-    read_clefs_of(instrument);
+    write_staves_of(instrument);
     write_size_of(instrument);
   }
   voice_.voice().opening_clef = staves_.clef_of(0);
 }
 
-/// One digit, or a colon and two. Also for the number of instruments.
-int Movements::read_instrument_number() {
-  const int tens = cursor_.take_if(':') ? digit_value(cursor_.take()) : 0;
-  return 10 * tens + digit_value(cursor_.take());
-}
-
-void Movements::read_clefs_of(int instrument) {
+void Movements::write_staves_of(int instrument) {
   const music::Ensemble& ensemble = staves_.ensemble();
-  const int first_staff = ensemble.first_staff_of(instrument);
-  for (int staff = first_staff; staff < first_staff + ensemble.staves_of(instrument); ++staff) {
-    staves_.set_clef(staff, music::clef_named(cursor_.take()).value_or(music::treble_clef));
-  }
   document_.line(tex::staves_setting(ensemble, instrument), '%');
   document_.line(tex::clef_setting(ensemble, instrument, staves_.clefs()), '%');
 }

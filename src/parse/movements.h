@@ -21,8 +21,7 @@ class Movements {
  private:
   music::Movement read_movement();
   void read_instruments();
-  int read_instrument_number();
-  void read_clefs_of(int instrument);
+  void write_staves_of(int instrument);
   void write_size_of(int instrument);
   void write_names(bool shown);
 

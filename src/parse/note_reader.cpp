@@ -10,7 +10,7 @@ using music::Note;
 using music::Pair;
 
 void NoteReader::read_rest_of_pair() {
-  const Pair pair = cursor_.current() == '.' ? Pair::dotted : Pair::halved;
+  const Pair pair = input::pair_marked(cursor_.current());
   const int written = voice_.last().duration;
   const int duration = music::first_of_pair(pair, written);
   if (duration > written) {

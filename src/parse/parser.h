@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "common/reporter.h"
+#include "input/bar_grid.h"
 #include "input/cursor.h"
 #include "input/line_store.h"
 #include "midi/recorder.h"
 #include "music/block.h"
 #include "parse/attachments.h"
-#include "parse/bar_grid.h"
 #include "parse/bar_lines.h"
 #include "parse/forced_beams.h"
 #include "parse/movements.h"
@@ -53,7 +53,7 @@ class Parser {
   // What is being read and built.
   input::Cursor cursor_;
   music::Block block_;
-  BarGrid grid_;
+  input::BarGrid grid_;
   Staves staves_;
   VoiceBuilder voice_;
 

@@ -1,40 +1,14 @@
 #include "parse/reading.h"
 
 #include "common/text.h"
-#include "input/symbols.h"
 
 namespace tov::parse {
 
 using music::Alteration;
 
-float read_number(input::Cursor& cursor) {
-  cursor.take();
-  return cursor.number_only().value;
-}
-
-float read_signed(input::Cursor& cursor) {
-  const int sign = sign_value(cursor.current());
-  return static_cast<float>(sign) * read_number(cursor);
-}
-
-std::optional<float> read_if_signed(input::Cursor& cursor) {
-  if (!is_sign(cursor.peek())) return std::nullopt;
-  cursor.take();
-  return read_signed(cursor);
-}
-
 int within(Range range, int value, const input::Cursor& cursor) {
   if (value < range.lowest || value > range.highest) cursor.fail("This number is out of range!");
   return value;
-}
-
-std::string_view read_quoted(input::Cursor& cursor) {
-  const std::string_view rest = cursor.rest_of_line();
-  const std::optional<int> closing = input::find_closing_quote(cursor);
-  if (!closing) cursor.fail("This text must end with a double quote on the same line!");
-  const int length = *closing - cursor.column() - 1;
-  cursor.move_to(*closing);
-  return rest.substr(0, length);
 }
 
 Alteration altered(Alteration so_far, const input::Cursor& cursor) {

@@ -34,10 +34,8 @@ void Signatures::read_meter() {
 void Signatures::read_key() {
   while (cursor_.take() == 'n') block_.style.omit_naturals = true;
   if (cursor_.current() == 'i') return read_instrument_keys();
-  const bool downwards = cursor_.current() == '-';
-  const int steps = nearest(read_signed(cursor_));
-  const int key = whole_part(read_if_signed(cursor_).value_or(0));
-  if (steps != 0 || downwards) {
+  const auto [steps, key, transposes] = input::read_key_command(cursor_);
+  if (transposes) {
     transpose(steps, within(key_range, key, cursor_));
   } else {
     change_key(within(key_range, key + key_shift_, cursor_));

@@ -1,10 +1,10 @@
 // The commands that change the meter or the key, or transpose.
 #pragma once
 
+#include "input/bar_grid.h"
 #include "input/cursor.h"
 #include "midi/recorder.h"
 #include "music/block.h"
-#include "parse/bar_grid.h"
 #include "parse/staves.h"
 #include "parse/voice_builder.h"
 #include "scan/survey.h"
@@ -13,7 +13,7 @@ namespace tov::parse {
 
 class Signatures {
  public:
-  Signatures(input::Cursor& cursor, VoiceBuilder& voice, music::Block& block, BarGrid& grid, Staves& staves,
+  Signatures(input::Cursor& cursor, VoiceBuilder& voice, music::Block& block, input::BarGrid& grid, Staves& staves,
              const scan::Survey& survey, midi::Recorder* recorder)
       : cursor_(cursor),
         voice_(voice),
@@ -36,7 +36,7 @@ class Signatures {
   input::Cursor& cursor_;
   VoiceBuilder& voice_;
   music::Block& block_;
-  BarGrid& grid_;
+  input::BarGrid& grid_;
   Staves& staves_;
   const scan::Survey& survey_;
   midi::Recorder* recorder_;

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "common/text.h"
-#include "parse/reading.h"
+#include "input/user_spaces.h"
 
 namespace tov::parse {
 namespace {
@@ -13,16 +12,7 @@ void add(std::optional<float>& total, float points) { total = total.value_or(0) 
 }  // namespace
 
 void Spaces::read() {
-  bool for_parts_only = false;
-  bool single = false;
-  bool group = false;
-  std::optional<float> points;
-  for (char c = cursor_.take(); c != ' '; c = cursor_.take()) {
-    for_parts_only |= c == 'P';
-    single |= c == 'S';
-    group |= c == ':';
-    if (is_sign(c) || is_digit_or_point(c)) points = read_points();
-  }
+  const auto [points, single, group, for_parts_only] = input::read_space_symbol(cursor_, notehead_points_);
   if (for_parts_only) return;
 
   music::UserSpace& space = voice_.next().space;
@@ -36,11 +26,6 @@ void Spaces::read() {
   } else {
     add(space.before, *points);
   }
-}
-
-float Spaces::read_points() {
-  const float value = is_sign(cursor_.current()) ? read_signed(cursor_) : cursor_.number_only().value;
-  return cursor_.take_if('p') ? value : value * notehead_points_;
 }
 
 /// A new duration may open a new notes group, and a shift does not reach from one into the next.

@@ -26,7 +26,6 @@ class Spaces {
     int first_note = 0;
   };
 
-  float read_points();
   void start_group(float points);
 
   input::Cursor& cursor_;

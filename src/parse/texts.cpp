@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/text.h"
+#include "input/texts.h"
 #include "parse/reading.h"
 #include "tex/numbers.h"
 
@@ -66,13 +67,7 @@ void Texts::read_page_number() {
 /// Without a text of its own it is the last one given, or the instrument line of the title.
 std::string Texts::read_running_head() {
   if (cursor_.peek() == ' ') return running_head_;
-  std::string_view text = cursor_.rest_of_line();
-  if (cursor_.take_if('"')) {
-    text = read_quoted(cursor_);
-  } else {
-    text = text.substr(0, text.find(' '));
-    cursor_.skip(count_of(text) + 1);
-  }
+  const std::string_view text = input::read_running_head(cursor_);
   if (cursor_.column() >= input::line_columns) cursor_.reporter().fail_on_console("Awww, cmon, should not be here.");
   running_head_ = cut_to(text, max_running_head_length);
   return std::string(text.substr(0, max_running_head_length));

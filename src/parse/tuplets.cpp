@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "input/groups.h"
 #include "input/symbols.h"
 #include "parse/note_reader.h"
 #include "parse/reading.h"
@@ -27,36 +28,6 @@ constexpr std::array<UsualTremolo, 3> usual_tremolos = {{
     {8, {.beams = 1, .strokes = 2}},
 }};
 
-/// The "D", "F" or "d" that may follow the number of notes.
-void read_first_share(input::Cursor& cursor, music::Member& share) {
-  if (!is_one_of(cursor.peek(), "DFd")) return;
-  const char letter = cursor.take();
-  share.dotted = letter == 'd';
-  share.doubled |= letter != 'd';
-  share.looks_dotted |= letter == 'F';
-}
-
-/// After the "n".
-void read_number_options(input::Cursor& cursor, music::Tuplet& tuplet) {
-  tuplet.hide_number |= cursor.peek() == ' ';
-  int shifts = 0;
-  for (char c = cursor.take(); c != ' '; c = cursor.take()) {
-    if (c == 'f') {
-      tuplet.flip_number = true;
-    } else if (c == 's') {
-      tuplet.slope_change = nearest(read_if_signed(cursor).value_or(0) + 16) - 16;
-    } else if (!is_sign(c)) {
-      tuplet.number = cursor.number_only().rounded();
-    } else if (shifts++ == 0) {
-      tuplet.raise_levels = nearest(read_signed(cursor));
-    } else {
-      tuplet.shift_tenths = nearest_tenths(read_signed(cursor));
-    }
-  }
-}
-
-int places_of(const music::Member& member) { return member.doubled ? 2 : 1; }
-
 }  // namespace
 
 /// With the cursor on the "x" of the last note.
@@ -67,17 +38,17 @@ void NoteReader::read_tuplet(const Symbol& first, int duration) {
   if (cursor_.take_if('T')) tuplet.tremolo = read_tremolo();
   tuplet.hide_number = tuplet.tremolo.has_value();
   const int count = tuplet.tremolo ? 2 : nearest(read_number(cursor_));
-  read_first_share(cursor_, share);
-  if (cursor_.take() == 'n') read_number_options(cursor_, tuplet);
-  if (count <= places_of(share)) return end_note(duration);
+  cursor_.take();
+  input::read_tuplet_options(cursor_, tuplet, share);
+  if (count <= share.places()) return end_note(duration);
 
   attachments_.slurs().give_level(voice_.reference_level());
   voice_.last().member = share;
-  int places = places_of(share);
+  int places = share.places();
   for (tuplet.members = 1; places < count; ++tuplet.members) {
     read_items_before_member();
     read_member();
-    places += places_of(*voice_.last().member);
+    places += voice_.last().member->places();
   }
   if (tuplet.number == 0) tuplet.number = places;
 

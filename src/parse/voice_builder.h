@@ -5,9 +5,9 @@
 #include <optional>
 #include <span>
 
+#include "input/bar_grid.h"
 #include "input/cursor.h"
 #include "music/voice.h"
-#include "parse/bar_grid.h"
 #include "parse/staves.h"
 
 namespace tov::parse {
@@ -36,7 +36,7 @@ struct TypedPitch {
 
 class VoiceBuilder {
  public:
-  VoiceBuilder(input::Cursor& cursor, const BarGrid& grid, Staves& staves)
+  VoiceBuilder(input::Cursor& cursor, const input::BarGrid& grid, Staves& staves)
       : cursor_(cursor), grid_(grid), staves_(staves) {}
 
   /// Takes a voice that has no notes yet.
@@ -79,7 +79,7 @@ class VoiceBuilder {
   void save_reference();
 
   input::Cursor& cursor_;
-  const BarGrid& grid_;
+  const input::BarGrid& grid_;
   Staves& staves_;
 
   music::Voice voice_;

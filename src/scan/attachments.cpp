@@ -1,11 +1,11 @@
 #include "scan/attachments.h"
 
+#include "input/texts.h"
+#include "input/user_spaces.h"
 #include "music/clef.h"
 #include "scan/graces.h"
 #include "scan/ornaments.h"
 #include "scan/slurs.h"
-#include "scan/texts.h"
-#include "scan/user_spaces.h"
 
 namespace tov::scan {
 namespace {
@@ -37,7 +37,7 @@ void check_figure_offset(Cursor& cursor) {
 }  // namespace
 
 bool Attachments::check(char first, Setting setting) {
-  if (is_one_of(first, "st(){}")) {
+  if (input::starts_slur(first)) {
     check_slur(cursor_, survey_.postscript_slurs, setting);
     return true;
   }
@@ -49,13 +49,13 @@ bool Attachments::check(char first, Setting setting) {
     case 'o': check_mark(setting); break;
     case '?': check_arpeggio(cursor_); break;
     case 'G': check_grace_group(cursor_); break;
-    case '\\': check_literal_tex(cursor_); break;
-    case '"': check_lyrics(cursor_); break;
+    case '\\': input::read_literal_tex(cursor_); break;
+    case '"': input::read_lyric(cursor_); break;
     case 'C': check_clef_change(); break;
-    case 'X': bars_.bar().user_space_points += check_user_space(cursor_, switches_, survey_.notehead_points()); break;
+    case 'X': check_user_space(); break;
     case 'D':
       check_after_note(R"("D" must not come before any notes have been entered!)");
-      check_dynamic(cursor_);
+      input::read_dynamic(cursor_);
       break;
     default: return false;
   }
@@ -91,6 +91,12 @@ void Attachments::check_figure(Setting setting) {
     if (is_one_of(c, "0123456789#-n_.:sv") || (c == 'x' && plain)) continue;
     cursor_.fail(plain ? "Illegal character in figure!" : "Illegal character in figure in xtuplet!");
   }
+}
+
+void Attachments::check_user_space() {
+  const input::SpaceSymbol space = input::read_space_symbol(cursor_, survey_.notehead_points());
+  if (space.group) switches_.switch_group_shift(cursor_, space.points.has_value());
+  if (space.widens_bar()) bars_.bar().user_space_points += *space.points;
 }
 
 void Attachments::check_clef_change() {

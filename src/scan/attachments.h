@@ -26,6 +26,7 @@ class Attachments {
   void check_mark(Setting setting);
   void check_segno();
   void check_figure(Setting setting);
+  void check_user_space();
   void check_clef_change();
 
   Cursor& cursor_;

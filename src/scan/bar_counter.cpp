@@ -12,22 +12,14 @@ constexpr int max_notes_in_bar = 600;
 }  // namespace
 
 BarCounter::BarCounter(input::Cursor& cursor, Survey& survey)
-    : cursor_(cursor),
-      survey_(survey),
-      progress_(cursor.reporter()),
-      full_length_(survey.setup.meter.bar_length()),
-      pickup_length_(survey.setup.pickup_length()),
-      first_number_(pickup_length_ > 0 ? 0 : 1) {
+    : cursor_(cursor), survey_(survey), progress_(cursor.reporter()), grid_(survey.setup) {
   show_bar_number();
 }
 
-void BarCounter::change_meter(int bar_length) {
-  full_length_ = bar_length;
+void BarCounter::change_meter(const music::Meter& meter) {
+  grid_.change_meter(meter);
   bar().changes_meter = true;
-  if (!in_first_block()) return;
-  survey_.setup.pickup_beats = 0;
-  pickup_length_ = 0;
-  first_number_ = 1;
+  if (in_first_block()) survey_.setup.pickup_beats = 0;
   show_bar_number();
 }
 
@@ -75,8 +67,8 @@ void BarCounter::end_voice() {
 
 /// The time of the block's first bars, as the messages give it.
 int BarCounter::time_after_pickup(int bars) const {
-  const bool has_pickup = bars > 0 && length_of(bars_before_) != full_length_;
-  return (has_pickup ? bars - 1 : bars) * full_length_;
+  const bool has_pickup = bars > 0 && grid_.length_of(0) != grid_.full_length();
+  return (has_pickup ? bars - 1 : bars) * grid_.full_length();
 }
 
 void BarCounter::compare_with_first_voice() const {
@@ -88,11 +80,14 @@ void BarCounter::compare_with_first_voice() const {
 }
 
 void BarCounter::end_block() {
+  const int first = grid_.bars_before_block();
+  const std::vector<music::BarTime> times = grid_.end_block(*bars_, multibar_rest_);
   for (int bar = 0; bar < *bars_; ++bar) {
-    show_progress(bar);
-    hand_over(bar);
+    if (!survey_.optimise) show_progress(bar, times[bar].number);
+    SurveyedBar& result = surveyed(first + bar);
+    result.length = times[bar].length;
+    hand_over(bar, result);
   }
-  bars_before_ += *bars_;
   show_bar_number();
   lengths_.clear();
   bar_ends_.clear();
@@ -100,17 +95,13 @@ void BarCounter::end_block() {
   multibar_rest_.reset();
 }
 
-/// Moves the bar number on as well.
-void BarCounter::show_progress(int bar) {
-  const bool rests = multibar_rest_ && multibar_rest_->bar == bar;
-  if (!survey_.optimise && rests) progress_.multibar_rest(first_number_, multibar_rest_->count);
-  if (!survey_.optimise && !rests) progress_.bar(first_number_);
-  first_number_ += rests ? multibar_rest_->count : 1;
+void BarCounter::show_progress(int bar, int number) {
+  if (multibar_rest_ && multibar_rest_->bar == bar) return progress_.multibar_rest(number, multibar_rest_->count);
+  progress_.bar(number);
 }
 
-void BarCounter::hand_over(int bar) {
-  SurveyedBar& result = surveyed(bars_before_ + bar);
-  result.length = length_of(bars_before_ + bar);
+/// Gathers one bar's notes from all the voices.
+void BarCounter::hand_over(int bar, SurveyedBar& result) const {
   for (int i = bar; i < count_of(bar_ends_); i += *bars_) {
     const int first = i == 0 ? 0 : bar_ends_[i - 1];
     result.note_lengths.insert(result.note_lengths.end(), lengths_.begin() + first, lengths_.begin() + bar_ends_[i]);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/progress.h"
+#include "input/bar_grid.h"
 #include "input/cursor.h"
 #include "music/block.h"
 #include "scan/survey.h"
@@ -17,7 +18,7 @@ class BarCounter {
  public:
   BarCounter(input::Cursor& cursor, Survey& survey);
 
-  bool in_first_block() const { return bars_before_ == 0; }
+  bool in_first_block() const { return grid_.in_first_block(); }
   bool voice_has_notes() const { return voice_notes_ > 0; }
   bool block_has_notes() const { return !lengths_.empty() || voice_has_notes(); }
   bool at_bar_line() const { return time_in_bar_ == 0; }
@@ -25,12 +26,11 @@ class BarCounter {
 
   // The bar that the voice has reached.
   int bar_in_block() const { return voice_bars_; }
-  int bar_in_piece() const { return bars_before_ + voice_bars_; }
-  int bar_length() const { return length_of(bar_in_piece()); }
+  int bar_in_piece() const { return grid_.bars_before_block() + voice_bars_; }
+  int bar_length() const { return grid_.length_of(voice_bars_); }
   SurveyedBar& bar() { return surveyed(bar_in_piece()); }
 
-  /// Only at the start of a block. It cancels a pickup.
-  void change_meter(int bar_length);
+  void change_meter(const music::Meter& meter);
 
   const std::optional<music::MultibarRest>& multibar_rest() const { return multibar_rest_; }
   void rest_for(int bars) { multibar_rest_ = {voice_bars_, bars}; }
@@ -44,27 +44,23 @@ class BarCounter {
   void end_voice();
   void end_block();
   /// Forgets what was noted for bars that never came.
-  void end_piece() { survey_.bars.resize(bars_before_); }
+  void end_piece() { survey_.bars.resize(grid_.bars_before_block()); }
 
  private:
-  int length_of(int bar) const { return bar == 0 && pickup_length_ > 0 ? pickup_length_ : full_length_; }
-  bool in_odd_pickup() const { return bar_length() != full_length_; }
+  bool in_odd_pickup() const { return bar_length() != grid_.full_length(); }
   int time_after_pickup(int bars) const;
   SurveyedBar& surveyed(int bar);
 
   void end_bar();
-  void show_bar_number() { cursor_.set_bar(first_number_ + voice_bars_); }
+  void show_bar_number() { cursor_.set_bar(grid_.number_of(voice_bars_)); }
   void compare_with_first_voice() const;
-  void show_progress(int bar);
-  void hand_over(int bar);
+  void show_progress(int bar, int number);
+  void hand_over(int bar, SurveyedBar& result) const;
 
   input::Cursor& cursor_;
   Survey& survey_;
   Progress progress_;
-  int full_length_;
-  int pickup_length_;
-  int bars_before_ = 0;
-  int first_number_;  // of the block's first bar, as the user sees it
+  input::BarGrid grid_;
 
   // The block.
   std::vector<float> lengths_;  // voice after voice

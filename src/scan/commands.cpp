@@ -3,34 +3,17 @@
 #include <utility>
 
 #include "input/commands.h"
+#include "input/texts.h"
 #include "midi/command.h"
 
 namespace tov::scan {
-namespace {
-
-/// After the "c" of a page number.
-void check_running_header(Cursor& cursor) {
-  if (!cursor.take_if('"')) {
-    while (cursor.peek() != ' ') cursor.skip(1);
-    return;
-  }
-  const int closing = input::find_closing_quote(cursor).value_or(input::line_columns);
-  if (closing == input::line_columns) cursor.fail("Missing close quote after page number command (P)!");
-  cursor.move_to(closing);
-}
-
-}  // namespace
 
 void CommandScanner::scan_key() {
-  const char form = take_past(cursor_, "n");
-  if (form == 'i') return read_instrument_keys();
-  if (!is_sign(form)) cursor_.fail(R"("K" (transpose or key change) must be followed by "+,-,i,n"!)");
-  const Number steps = expect_number(cursor_, input::digits, "1st +/- must be followed by a number!");
-  if (!is_sign(steps.end)) cursor_.fail(R"(1st number after "K" must be followed by "+,-"!)");
-  const int key = sign_value(steps.end) * whole_part(next_number(cursor_).value);
-  // "K-0" transposes by a semitone, which leaves every note on its level.
-  if (steps.rounded() != 0 || form == '-') return transpose(key);
-  change_key(key);
+  if (take_past(cursor_, "n") == 'i') return read_instrument_keys();
+  const input::KeyCommand command = input::read_key_command(cursor_);
+  cursor_.take();
+  if (command.transposes) return transpose(command.key);
+  change_key(command.key);
 }
 
 void CommandScanner::read_instrument_keys() {
@@ -57,7 +40,7 @@ void CommandScanner::scan_meter() {
     cursor_.report("Meter change only OK in voice 1, at start of block!");
     cursor_.reporter().fail_on_console(concat("voice number is ", voices_.voice_number()));
   }
-  bars_.change_meter(input::read_meter(cursor_).bar_length());
+  bars_.change_meter(input::read_meter(cursor_));
 }
 
 void CommandScanner::scan_bar_symbol() {
@@ -84,8 +67,8 @@ void CommandScanner::warn_about_second_volta() const {
 void CommandScanner::scan_page_number() {
   if (!at_block_start()) cursor_.fail("Only allowed at beginning of block!");
   const char end = take_past(cursor_, "lr0123456789");
-  if (end == 'c') return check_running_header(cursor_);
-  if (end != ' ') cursor_.fail(R"(Only "l","r","c" or digit allowed after "P"!)");
+  if (!is_one_of(end, "c ")) cursor_.fail(R"(Only "l","r","c" or digit allowed after "P"!)");
+  if (end == 'c') input::read_running_head(cursor_);
 }
 
 void CommandScanner::scan_minimum_gap() {

@@ -17,8 +17,7 @@ void check_beam_start(Cursor& cursor, Switches& switches) {
   switches.forced_beam = true;
   for (char c = cursor.take(); c != ' '; c = cursor.take()) {
     if (is_sign(c)) {
-      next_number(cursor);
-      cursor.give_back();
+      read_number(cursor);
     } else if (c == 'm') {
       cursor.expect("1234", "Forced multiplicity for a beam must be 1, 2, 3, or 4!");
     } else if (is_digit(c)) {

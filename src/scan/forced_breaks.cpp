@@ -2,41 +2,12 @@
 
 #include <string>
 
+#include "input/commands.h"
+
 namespace tov::scan {
 namespace {
 
 using input::nonzero_digits;
-
-/// One digit, or a colon and two. `what` and `what_after_colon` name the number in a message.
-int read_instrument_figure(Cursor& cursor, std::string_view what, std::string_view what_after_colon) {
-  constexpr std::string_view where = " at movement break!";
-  const char first = cursor.take();
-  if (is_nonzero_digit(first)) return digit_value(first);
-  if (first != ':') cursor.fail(concat("Illegal ", what, ' ', first, where));
-  const char tens = cursor.take();
-  const char units = cursor.take();
-  if (!is_one_of(tens, "12") || !is_digit(units)) {
-    cursor.fail(concat("Illegal ", what_after_colon, ' ', tens, units, where));
-  }
-  return 10 * digit_value(tens) + digit_value(units);
-}
-
-/// After the "n". Returns the number of staves.
-int read_instrument_set(Cursor& cursor, const music::Ensemble& original) {
-  const int count = read_instrument_figure(cursor, "new number of instruments", "new number of instruments");
-  if (count > original.instruments()) cursor.fail("New number of instruments must be <= original!");
-  int staves = 0;
-  for (int i = 0; i < count; ++i) {
-    const int number = read_instrument_figure(cursor, "instrument number", "2-digit instrument number");
-    if (number > original.instruments()) cursor.fail("New instrument number must be <= original noinst!");
-    staves += original.staves_of(number - 1);
-    if (staves > original.staves()) cursor.fail("New number of staves must be <= original!");
-  }
-  for (int staff = 0; staff < staves; ++staff) {
-    cursor.expect("tsmanrbf01234567", "Must have t,s,m,a,n,r,b,f or 1-7 as clef symbol here!");
-  }
-  return staves;
-}
 
 class BreakScanner {
  public:
@@ -121,7 +92,7 @@ class BreakScanner {
     if (!voices_.in_bottom_voice() || bars_.voice_has_notes()) {
       cursor_.fail("New instruments only OK in voice 1, at start of block!");
     }
-    voices_.start_block(read_instrument_set(cursor_, setup_.ensemble));
+    voices_.start_block(count_of(input::read_instrument_set(cursor_, setup_.ensemble).clefs));
   }
 
   Cursor& cursor_;

@@ -1,27 +1,10 @@
 #include "scan/graces.h"
 
+#include "input/groups.h"
 #include "music/pitch.h"
 
 namespace tov::scan {
 namespace {
-
-/// Returns the number of notes, with the cursor on the first of them.
-int read_options(Cursor& cursor) {
-  int notes = 1;
-  while (true) {
-    const char c = take_past(cursor, "AWulxs");
-    if (is_nonzero_digit(c)) {
-      notes = cursor.number_only().rounded();
-    } else if (c == 'm') {
-      cursor.expect("01234", R"(A digit less than 5 must follow "m" in a grace note!)");
-    } else if (c == 'X') {
-      expect_number(cursor, input::digits_and_point, R"(A number must follow "X" in a grace note!)");
-      cursor.give_back();
-    } else {
-      return notes;
-    }
-  }
-}
 
 void check_grace_note(Cursor& cursor) {
   if (!music::is_note_letter(cursor.current())) cursor.fail(R"(In grace, expected "a"-"g"!)");
@@ -36,7 +19,8 @@ void check_grace_note(Cursor& cursor) {
 }  // namespace
 
 void check_grace_group(Cursor& cursor) {
-  const int notes = read_options(cursor);
+  music::GraceGroup group;
+  const int notes = input::read_grace_options(cursor, group);
   for (int note = 0; note < notes; ++note) {
     if (note > 0 && !cursor.take_non_blank()) cursor.fail("Input ended inside a grace group!");
     check_grace_note(cursor);

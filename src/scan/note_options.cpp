@@ -4,14 +4,14 @@ namespace tov::scan {
 namespace {
 
 using input::digits_and_point;
+using input::follows_accidental;
+using input::is_accidental_letter;
 
 constexpr float max_accidental_raise = 30.5F;  // in levels
 constexpr float max_accidental_left = 5.35F;   // in notehead widths
 constexpr float max_accidental_right = 1;
 constexpr float max_stem_lengthening = 20;  // in levels
 constexpr float max_stem_shortening = 4;
-
-bool follows_accidental(const Cursor& cursor) { return is_one_of(cursor.peek(-1), "fsnA"); }
 
 /// With the cursor on the character that gives the direction.
 void check_sideways_amount(Cursor& cursor, std::string_view no_number, std::string_view too_far) {
@@ -41,8 +41,7 @@ void check_chord_shift(Cursor& cursor) {
 }  // namespace
 
 void check_dot_shift(Cursor& cursor) {
-  // A sign without a number changes the octave.
-  if (!is_sign(cursor.peek()) || !is_digit_or_point(cursor.peek(2))) return;
+  if (!input::dot_shift_follows(cursor)) return;
   cursor.skip(1);
   if (is_sign(next_number(cursor).end)) {
     expect_number(cursor, "0123456789-.", "Expected number after 2nd +/- (shift dot)!");
@@ -71,8 +70,7 @@ bool check_accidental_shift(Cursor& cursor) {
 }
 
 void check_rest_height(Cursor& cursor) {
-  next_number(cursor);
-  cursor.give_back();
+  read_number(cursor);
   // A final point is the mark of a dotted pair.
   if (cursor.current() == '.') cursor.give_back();
 }
@@ -94,10 +92,10 @@ void check_stem_length(Cursor& cursor, Switches& switches) {
 void check_chord_note(Cursor& cursor) {
   cursor.expect("abcdefg", "Expected chord note name here!");
   for (char c = cursor.take(); c != ' '; c = cursor.take()) {
-    if (is_one_of(c, "fsn")) {
+    if (is_accidental_letter(c)) {
       cursor.take_if('i');
     } else if (c == 'A') {
-      if (!is_one_of(cursor.peek(-1), "fsn")) cursor.fail(R"(Must have "f,s,n" before "A" in chord note!)", -1);
+      if (!is_accidental_letter(cursor.peek(-1))) cursor.fail(R"(Must have "f,s,n" before "A" in chord note!)", -1);
     } else if (is_one_of(c, "<>")) {
       check_sideways_chord_shift(cursor);
     } else if (is_sign(c)) {

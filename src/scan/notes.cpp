@@ -12,8 +12,6 @@ namespace {
 
 using music::Pair;
 
-constexpr Pair pair_marked(char mark) { return mark == '.' ? Pair::dotted : Pair::halved; }
-
 void check_accidental_placing(Cursor& cursor) {
   if (cursor.expect("o+-<>", R"("o",+","-","<",">" are the only legal options here!)") != 'o') cursor.give_back();
 }
@@ -40,7 +38,7 @@ void NoteScanner::scan(std::optional<Pair> pair) {
 
 Pair NoteScanner::scan_pair_mark() {
   if (!bars_.voice_has_notes()) cursor_.fail(R"("." or "," must be in same input block, after affected note!)");
-  const Pair pair = pair_marked(cursor_.current());
+  const Pair pair = input::pair_marked(cursor_.current());
   if (pair == Pair::halved) return pair;
   if (bars_.at_bar_line()) cursor_.fail("This note spans a bar line!", -1);
   bars_.take_back(last_.duration, std::max(1, count_of(last_.shares)));
@@ -81,7 +79,7 @@ bool NoteScanner::read_option(Symbol& symbol) {
   if (is_digit(c)) {
     read_digit(symbol);
   } else if (is_one_of(c, ".,")) {
-    symbol.begins = pair_marked(c);
+    symbol.begins = input::pair_marked(c);
   } else if (c == 'x') {
     symbol.shares = check_tuplet(cursor_, symbol.doubled, bars_, attachments_);
   } else if (c == 'm') {

@@ -72,8 +72,7 @@ void OptionScanner::read_option(int staves, bool first_block) {
 float OptionScanner::read_staff_distance_factor() {
   staff_distance_given_ = true;
   survey_.large_ensemble = false;
-  cursor_.take();
-  return cursor_.number_only().value;
+  return read_number(cursor_);
 }
 
 void OptionScanner::read_first_page_factor(bool first_block) {

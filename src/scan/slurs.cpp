@@ -66,15 +66,13 @@ class SlurCheck {
   }
 
   void check_height() {
-    if (std::abs(next_number(cursor_).rounded()) > max_height) {
-      cursor_.fail("Magnitude of slur height adjustment cannot exceed 30!", -1);
+    if (std::abs(nearest(read_number(cursor_))) > max_height) {
+      cursor_.fail("Magnitude of slur height adjustment cannot exceed 30!");
     }
-    cursor_.give_back();
   }
 
   void check_shift(std::string_view too_far) {
-    if (std::abs(next_number(cursor_).value) > max_shift) cursor_.fail(too_far, -1);
-    cursor_.give_back();
+    if (std::abs(read_number(cursor_)) > max_shift) cursor_.fail(too_far);
   }
 
   void check_midheight() {

@@ -2,6 +2,12 @@
 
 namespace tov::scan {
 
+void Switches::switch_group_shift(const input::Cursor& cursor, bool on) {
+  if (on && group_shift) cursor.fail("Started a group shift without stopping prior one!", -1);
+  if (!on && !group_shift) cursor.fail("Ended a group shift without starting one!", -1);
+  group_shift = on;
+}
+
 void Switches::pass_note(const input::Cursor& cursor, bool ends_bar) {
   if (ends_bar) {
     shift_reached_bar_line = shift_reached_bar_line || group_shift;

@@ -12,6 +12,8 @@ struct Switches {
   bool group_shift = false;
   bool shift_reached_bar_line = false;
 
+  /// With the cursor on the blank after the "X" symbol.
+  void switch_group_shift(const input::Cursor& cursor, bool on);
   /// A group shift may take in the last note of a bar, but must stop before the next bar goes on.
   void pass_note(const input::Cursor& cursor, bool ends_bar);
   void pass_bar_line(const input::Cursor& cursor) const;

@@ -1,17 +1,13 @@
 #include "scan/tuplets.h"
 
-#include <array>
+#include "input/groups.h"
 
 namespace tov::scan {
 namespace {
 
-using input::nonzero_digits;
 using music::TupletShare;
 
 constexpr float max_places = 99;
-constexpr std::array max_number_shifts = {64.0F, 1.51F};  // up in levels, then sideways in notehead widths
-constexpr int max_slope_change = 15;
-constexpr float max_printed_number = 15.1F;
 
 /// The beams and the strokes of a two-note tremolo, after the "T".
 void check_tremolo_counts(Cursor& cursor) {
@@ -32,59 +28,22 @@ int read_places(Cursor& cursor) {
   return places.rounded();
 }
 
-void check_number_shift(Cursor& cursor, int earlier_shifts) {
-  if (earlier_shifts == count_of(max_number_shifts)) cursor.fail(R"(Only 2 shifts are allowed after "n" in xtup!)");
-  const Number shift = expect_number(cursor, input::digits_and_point, R"(This character should be a digit or "."!)");
-  if (shift.value > max_number_shifts[earlier_shifts]) {
-    cursor.fail(R"(Shift number after "n" in xtup is out of range!)");
-  }
-  cursor.give_back();
-}
-
-void check_slope_change(Cursor& cursor) {
-  cursor.expect(input::signs, R"(For slope adjustment, this character must be "+" or "-"!)");
-  const Number change = expect_number(cursor, nonzero_digits, "This character should be a digit!");
-  if (change.rounded() > max_slope_change) cursor.fail("Slope adjustment cannot exceed 15!");
-  cursor.give_back();
-}
-
-void check_printed_number(Cursor& cursor) {
-  if (cursor.number_only().value > max_printed_number) cursor.fail(R"(Alternate xtup number after "n" must be <16!)");
-}
-
-/// After the "n".
-void check_number_options(Cursor& cursor) {
-  int shifts = 0;
-  for (char c = cursor.take(); c != ' '; c = cursor.take()) {
-    if (is_sign(c)) {
-      check_number_shift(cursor, shifts++);
-    } else if (c == 's') {
-      check_slope_change(cursor);
-    } else if (is_nonzero_digit(c)) {
-      check_printed_number(cursor);
-    } else if (c != 'f') {
-      cursor.fail(R"(Illegal character after "n" in xtup!)");
-    }
-  }
-}
-
 TupletShare read_first_member(Cursor& cursor, bool doubled) {
-  const TupletShare share = {.doubled = doubled || is_one_of(cursor.current(), "DF"),
-                             .dotted = cursor.current() == 'd'};
-  if (is_one_of(cursor.current(), "DFd")) cursor.take();
-  if (cursor.current() == 'n') check_number_options(cursor);
-  return share;
+  music::Tuplet tuplet;
+  music::Member first;
+  first.doubled = doubled;
+  input::read_tuplet_options(cursor, tuplet, first);
+  return {first.doubled, first.dotted};
 }
 
 /// With the cursor on the note's name.
 TupletShare read_later_member(Cursor& cursor) {
   TupletShare share;
   for (char c = cursor.take(); c != ' '; c = cursor.take()) {
-    if (is_one_of(c, "fsn")) {
+    if (input::is_accidental_letter(c)) {
       cursor.take_if('i');
     } else if (is_one_of(c, "<>") || (is_sign(c) && is_digit(cursor.peek()))) {
-      next_number(cursor);
-      cursor.give_back();
+      read_number(cursor);
     } else if (is_one_of(c, "DF")) {
       share.doubled = true;
     } else if (c == 'd') {
@@ -131,8 +90,6 @@ void refuse_visible_rest(const Cursor& cursor) {
   }
 }
 
-int places_of(TupletShare share) { return share.doubled ? 2 : 1; }
-
 /// A dotted member takes half of the next one's share, so both must have a single share to begin with.
 bool dots_add_up(const std::vector<TupletShare>& shares) {
   bool after_dotted = false;
@@ -150,13 +107,13 @@ std::vector<TupletShare> check_tuplet(Cursor& cursor, bool first_doubled, BarCou
   const int places = read_places(cursor);
   std::vector<TupletShare> shares = {read_first_member(cursor, first_doubled)};
   if (places == 1) return {};
-  int filled = places_of(shares.front());
+  int filled = shares.front().places();
   do {
     advance_to_member(cursor, attachments, shares.size() == 1);
     bars.start_note();
     if (count_of(shares) + 1 == places) refuse_visible_rest(cursor);
     shares.push_back(read_later_member(cursor));
-    filled += places_of(shares.back());
+    filled += shares.back().places();
   } while (filled < places);
   if (filled > places) cursor.fail("Doubled notes overfill this xtuplet!", -1);
   if (!dots_add_up(shares)) cursor.fail("In xtup, a dotted note must be followed by a plain one!", -1);

@@ -7,19 +7,21 @@
 #include "input/setup.h"
 #include "music/block.h"
 
-namespace tov::parse {
+namespace tov::input {
 
 class BarGrid {
  public:
-  explicit BarGrid(const input::Setup& setup)
+  explicit BarGrid(const Setup& setup)
       : full_length_(setup.meter.bar_length()),
         pickup_length_(setup.pickup_length()),
         first_number_(pickup_length_ > 0 ? 0 : 1) {}
 
-  void change_meter(const music::Meter& meter) { full_length_ = meter.bar_length(); }
+  /// Only at the start of a block. It cancels a pickup.
+  void change_meter(const music::Meter& meter);
 
   // Bars count from the start of the block.
   int length_of(int bar) const { return is_pickup(bar) ? pickup_length_ : full_length_; }
+  int full_length() const { return full_length_; }
   /// Without regard to a multibar rest in this block.
   int number_of(int bar) const { return first_number_ + bar; }
 
@@ -38,4 +40,4 @@ class BarGrid {
   int bars_before_block_ = 0;
 };
 
-}  // namespace tov::parse
+}  // namespace tov::input

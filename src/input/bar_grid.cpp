@@ -1,6 +1,13 @@
-#include "parse/bar_grid.h"
+#include "input/bar_grid.h"
 
-namespace tov::parse {
+namespace tov::input {
+
+void BarGrid::change_meter(const music::Meter& meter) {
+  full_length_ = meter.bar_length();
+  if (!in_first_block()) return;
+  pickup_length_ = 0;
+  first_number_ = 1;
+}
 
 std::vector<music::BarTime> BarGrid::end_block(int bars, const std::optional<music::MultibarRest>& multibar_rest) {
   std::vector<music::BarTime> times;
@@ -14,4 +21,4 @@ std::vector<music::BarTime> BarGrid::end_block(int bars, const std::optional<mus
   return times;
 }
 
-}  // namespace tov::parse
+}  // namespace tov::input

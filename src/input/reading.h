@@ -1,0 +1,66 @@
+// The small steps, beyond those of the cursor, of which both passes make their readers.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "common/text.h"
+#include "input/cursor.h"
+
+namespace tov::input {
+
+// These take the character after what they have read too.
+
+/// The number that starts with the next character, whatever that is.
+inline Number next_number(Cursor& cursor) {
+  cursor.take();
+  return cursor.number();
+}
+
+/// The number that starts with the next character, which must be one of the choices.
+inline Number expect_number(Cursor& cursor, std::string_view choices, std::string_view message) {
+  cursor.expect(choices, message);
+  return cursor.number();
+}
+
+/// Takes characters while they are among the choices, and returns the first other one.
+inline char take_past(Cursor& cursor, std::string_view choices) {
+  while (true) {
+    const char c = cursor.take();
+    if (!is_one_of(c, choices)) return c;
+  }
+}
+
+// These leave the cursor on the last character of what they have read.
+
+/// The number that starts with the next character.
+inline float read_number(Cursor& cursor) {
+  cursor.take();
+  return cursor.number_only().value;
+}
+
+/// With the cursor on a sign: the number after it.
+inline float read_signed(Cursor& cursor) {
+  const int sign = sign_value(cursor.current());
+  return static_cast<float>(sign) * read_number(cursor);
+}
+
+/// A signed number, if a sign comes next.
+inline std::optional<float> read_if_signed(Cursor& cursor) {
+  if (!is_sign(cursor.peek())) return std::nullopt;
+  cursor.take();
+  return read_signed(cursor);
+}
+
+/// With the cursor on a quote: the text up to the next quote in the line that no backslash escapes, if there is one.
+inline std::optional<std::string_view> read_quoted(Cursor& cursor) {
+  const std::string_view rest = cursor.rest_of_line();
+  for (int length = 0; length < count_of(rest); ++length) {
+    if (rest[length] != '"' || cursor.peek(length) == '\\') continue;
+    cursor.skip(length + 1);
+    return rest.substr(0, length);
+  }
+  return std::nullopt;
+}
+
+}  // namespace tov::input

@@ -56,6 +56,7 @@ void NoteScanner::end_block() const {
 void NoteScanner::scan_note(Symbol symbol) {
   symbol.rest = cursor_.current() == 'r';
   symbol.whole_bar = symbol.rest && repeats_whole_bar_rest();
+  symbol.in_forced_beam = switches_.forced_beam;
   symbol.digits = symbol.completes ? 1 : 0;  // the second note of a pair has no duration digit
   bars_.start_note();
   while (read_option(symbol)) {
@@ -68,8 +69,7 @@ void NoteScanner::scan_note(Symbol symbol) {
 }
 
 bool NoteScanner::repeats_whole_bar_rest() const {
-  const bool after_rest = bars_.voice_has_notes() && last_.rest && last_.shares.empty();
-  return cursor_.peek() == ' ' && after_rest && last_.duration == bars_.bar_length();
+  return cursor_.peek() == ' ' && bars_.voice_has_notes() && last_.rest && last_.duration == bars_.bar_length();
 }
 
 /// Returns whether the symbol goes on.
@@ -190,7 +190,7 @@ void NoteScanner::check_multibar_rest_is_kept(const Symbol& symbol) {
 
 void NoteScanner::count(const Symbol& symbol) {
   const bool tuplet = !symbol.shares.empty();
-  if (switches_.forced_beam && symbol.duration >= music::quarter && !tuplet) {
+  if (symbol.in_forced_beam && symbol.duration >= music::quarter && !tuplet) {
     cursor_.fail("Unbeamable thing in forced beam!");
   }
   switches_.pass_note(cursor_, bars_.would_end_bar(symbol.duration));

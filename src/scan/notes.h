@@ -32,6 +32,7 @@ class NoteScanner {
     bool whole_bar = false;
     bool multibar = false;
     bool doubled = false;
+    bool in_forced_beam = false;
     bool octave_sign = false;
     int digits = 0;
     int dots = 0;

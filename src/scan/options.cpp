@@ -8,7 +8,6 @@ namespace {
 using input::digits_and_point;
 
 constexpr int large_ensemble_staves = 8;
-constexpr float bar_line_space_limit = 1000;  // in elemskips
 
 constexpr PageSize a4_page = {.width = 499, .height = 745, .left_offset = -24, .top_offset = -24};
 constexpr PageSize letter_offsets = {.left_offset = -25, .top_offset = -45};
@@ -20,8 +19,8 @@ void check_part_name(Cursor& cursor) {
   if (!is_nonzero_digit(cursor.peek()) || cursor.peek(digits + 1) != '"') {
     cursor.fail(R"("AN" must be followed by inst. #, then quote!)");
   }
-  if (!is_one_of('"', cursor.rest_of_line().substr(digits + 1)))
-    cursor.fail(R"(In "AN", file name must be in quotes!)");
+  const std::string_view after_quote = cursor.rest_of_line().substr(digits + 1);
+  if (!is_one_of('"', after_quote)) cursor.fail(R"(In "AN", file name must be in quotes!)");
   cursor.skip_line();
 }
 
@@ -55,7 +54,9 @@ void OptionScanner::scan(int staves, bool first_block) {
 void OptionScanner::read_option(int staves, bool first_block) {
   switch (cursor_.current()) {
     case 'e': survey_.large_ensemble = staves >= large_ensemble_staves && !staff_distance_given_; break;
-    case 'v': survey_.first_page_may_shrink = survey_.first_page_may_shrink && !first_block; break;
+    case 'v':
+      if (first_block) survey_.first_page_may_shrink = false;
+      break;
     case 'a': read_bar_line_space(); break;
     case 'i': read_first_page_factor(first_block); break;
     case 'I': survey_.page_factor = read_staff_distance_factor(); break;
@@ -83,7 +84,6 @@ void OptionScanner::read_first_page_factor(bool first_block) {
 void OptionScanner::read_bar_line_space() {
   cursor_.expect(digits_and_point, R"(After "Aa", need decimal number!)");
   survey_.bar_line_elemskips = cursor_.number_only().value;
-  if (survey_.bar_line_elemskips >= bar_line_space_limit) cursor_.fail("Space after bar line must be <1000!");
 }
 
 void OptionScanner::read_staff_sizes() {

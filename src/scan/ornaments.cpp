@@ -37,7 +37,7 @@ void check_ending(Cursor& cursor, Switches& switches) {
 void check_trill(Cursor& cursor, Switches& switches) {
   for (char c = cursor.take(); c != ' '; c = cursor.take()) {
     if (c != ':') continue;
-    if (cursor.peek() != ' ') cursor.fail(R"(Expected blank after ":"!)", 1);
+    if (cursor.peek() != ' ') cursor.fail(R"(Expected blank after ":"!)");
     start_repeating(cursor, switches);
   }
 }

@@ -32,6 +32,7 @@ class SlurCheck {
   void check_option(bool first) {
     const char c = cursor_.current();
     if (c == 't' && tie_) cursor_.fail(R"(Cannot use "t" as an option on a tie!)");
+    if (c == 'H' && first && in_tuplet_) return check_identifier(first);
     if (c == 'H' && first) return;
     if (is_one_of(c, "fhH")) return check_shape();
     if (is_identifier(c)) return check_identifier(first);

@@ -25,6 +25,8 @@ inline int nearest(float value) { return truncated(value + std::copysign(0.5, va
 
 inline int nearest_tenths(float value) { return nearest(10 * value); }
 
+inline int nearest_halves_up(float value) { return truncated(std::floor(value + 0.5F)); }
+
 /// Drops the fraction of a number that is meant to be whole, unless it falls just short of the next one.
 inline int whole_part(float value) { return truncated(value + std::copysign(0.1F, value)); }
 

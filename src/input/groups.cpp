@@ -27,13 +27,12 @@ void read_number_shift(Cursor& cursor, music::Tuplet& tuplet, int earlier_shifts
   }
 }
 
-/// Halves are rounded upwards.
 int read_slope_change(Cursor& cursor) {
   const char sign = cursor.expect(signs, R"(For slope adjustment, this character must be "+" or "-"!)");
   const Number change = expect_number(cursor, nonzero_digits, "This character should be a digit!");
   if (change.rounded() > max_slope_change) cursor.fail("Slope adjustment cannot exceed 15!");
   cursor.give_back();
-  return truncated(std::floor(static_cast<float>(sign_value(sign)) * change.value + 0.5F));
+  return nearest_halves_up(static_cast<float>(sign_value(sign)) * change.value);
 }
 
 int read_printed_number(Cursor& cursor) {

@@ -64,7 +64,7 @@ struct SlurShift {
   int tenths = 0;  // of a notehead width
 };
 
-/// Switches the automatic adjustment of one PostScript slur or tie.
+/// Switches the automatic adjustment of one PostScript slur or tie. Of several, the first in this order holds.
 enum class SlurAdjustment : std::uint8_t { slur_on, slur_off, tie_on, tie_off };
 
 /// The start or the end of a slur or tie.

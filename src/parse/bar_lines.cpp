@@ -22,8 +22,7 @@ void BarLines::read_symbols() {
     symbols.double_bar |= letter == 'd';
     symbols.final_bar |= letter == 'D';
     symbols.invisible |= letter == 'z';
-    last_letter_ = letter;
-    notes_before_letter_ = voice_.count();
+    last_letter_ = {letter, voice_.count()};
   }
 }
 
@@ -54,8 +53,8 @@ music::Volta& BarLines::volta_at(int bar) {
 }
 
 void BarLines::end_voice() {
-  if (std::exchange(notes_before_letter_, -1) == voice_.count()) {
-    block_.closing_symbol = voice_.next().bar_symbols.left_repeat ? 'l' : last_letter_;
+  if (const auto last = std::exchange(last_letter_, std::nullopt); last && last->notes_before == voice_.count()) {
+    block_.closing_symbol = voice_.next().bar_symbols.left_repeat ? 'l' : last->letter;
   }
   if (!block_.voltas.empty() && block_.voltas.back().bar >= voice_.bar()) {
     cursor_.report(stray_volta);

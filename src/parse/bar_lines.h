@@ -1,6 +1,8 @@
 // What the user puts at a bar line: repeats and other bar symbols, and voltas.
 #pragma once
 
+#include <optional>
+
 #include "input/cursor.h"
 #include "music/block.h"
 #include "parse/voice_builder.h"
@@ -18,13 +20,17 @@ class BarLines {
   void end_voice();
 
  private:
+  struct Letter {
+    char letter = ' ';
+    int notes_before = 0;
+  };
+
   music::Volta& volta_at(int bar);
 
   input::Cursor& cursor_;
   VoiceBuilder& voice_;
   music::Block& block_;
-  char last_letter_ = ' ';
-  int notes_before_letter_ = -1;
+  std::optional<Letter> last_letter_;  // of the voice's "R" symbols
 };
 
 }  // namespace tov::parse

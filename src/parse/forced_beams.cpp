@@ -48,21 +48,20 @@ void ForcedBeams::read_option(char letter, int& numbers) {
 }
 
 void ForcedBeams::read_end() {
-  if (!open_ || open_->first_note == voice_.count()) cursor_.fail("There is no note in this forced beam!");
-  if (pattern_ && pattern_->length == 0) pattern_->length = voice_.time() - pattern_->start;
-  music::BeamMarks& marks = voice_.last().beam;
   const char form = cursor_.take();
-  if (form == '[') {
-    marks.thins = true;
-  } else if (form == '-') {
-    marks.pauses = true;
-    open_->first_note = voice_.count();
-    cursor_.skip(2);
-  } else {
+  if (form == '-') cursor_.skip(2);
+  if (!open_) return;
+  if (pattern_ && pattern_->length == 0) pattern_->length = voice_.time() - pattern_->start;
+  const bool ends = !is_one_of(form, "[-");
+  if (open_->first_note < voice_.count()) {
+    music::BeamMarks& marks = voice_.last().beam;
+    marks.thins |= form == '[';
+    marks.pauses = !ends && (marks.pauses || form == '-');
     marks.jumps_out = form == 'j';
-    voice_.next().beam.after_jump = open_->jumps_in && !voice_.at_bar_line();
-    close();
   }
+  if (!ends) return;
+  voice_.next().beam.after_jump = open_->jumps_in && !voice_.at_bar_line();
+  close();
 }
 
 void ForcedBeams::start_note(music::Note& note) {
@@ -123,7 +122,8 @@ void ForcedBeams::close_repeat(int end_note) {
   for (music::Note& note : notes) note.beam.forced = false;
 }
 
-/// Before its start, which a later voice meets, the pattern turns at every note.
+/// Whether one repeat ends here and the next begins. A later voice also meets the time before the pattern's start,
+/// where it does so at every note.
 bool ForcedBeams::pattern_turns() const {
   return pattern_ && pattern_->length > 0 && (voice_.time() - pattern_->start) % pattern_->length <= 0;
 }

@@ -36,7 +36,7 @@ class ForcedBeams {
   /// The voice's last forced beam, until it has its end.
   struct OpenBeam {
     Origin origin = Origin::typed;
-    int first_note = 0;  // since the last "]-["
+    int first_note = 0;
     bool jumps_in = false;
     bool holds_tremolo = false;
   };

@@ -12,7 +12,7 @@ using music::HeadShift;
 
 constexpr Range accidental_levels_range = {-31, 31};
 constexpr Range accidental_twentieths_range = {-107, 20};
-constexpr Range dot_tenths_range = {-63, 63};
+constexpr Range dot_tenths_range = {-64, 63};
 
 /// Halves are rounded to the right, as they are when counted from the leftmost shift.
 int twentieths_of(float noteheads, const input::Cursor& cursor) {
@@ -38,8 +38,7 @@ void read_sign(input::Cursor& cursor, music::Accidental& accidental, TypedPitch&
     pitch.octaves_moved += sign_value(cursor.current());
     return;
   }
-  const int levels = truncated(std::floor(read_signed(cursor) + 0.5F));
-  accidental.raise_levels = within(accidental_levels_range, levels, cursor);
+  accidental.raise_levels = within(accidental_levels_range, nearest_halves_up(read_signed(cursor)), cursor);
   accidental.shift_twentieths = twentieths_of(read_if_signed(cursor).value_or(0), cursor);
 }
 
@@ -90,7 +89,6 @@ std::optional<music::DotShift> read_dot_shift(input::Cursor& cursor) {
 
 void read_chord_note(input::Cursor& cursor, VoiceBuilder& voice) {
   music::Note& main = voice.last();
-  if (main.rest) cursor.fail("A rest cannot have a chord note!");
   TypedPitch pitch{cursor.expect("abcdefg", "Expected chord note name here!")};
   music::Head head;
   head.spot = cursor.spot();
@@ -99,7 +97,8 @@ void read_chord_note(input::Cursor& cursor, VoiceBuilder& voice) {
       pitch.octave = digit_value(c);
     } else if (c == 'd') {
       read_chord_dot_shift(cursor, head);
-    } else if (!read_head_suffix(cursor, head, pitch)) {
+    } else if (!read_head_suffix(cursor, head, pitch) && cursor.peek() != ' ') {
+      // Only an x-tuplet lets a stray character get this far. At the very end it does no harm.
       cursor.fail("Illegal character in chord note!");
     }
   }
@@ -109,7 +108,7 @@ void read_chord_note(input::Cursor& cursor, VoiceBuilder& voice) {
 
 void read_arpeggio(input::Cursor& cursor, VoiceBuilder& voice) {
   music::Note& main = voice.last();
-  if (main.rest) cursor.fail("A rest cannot have an arpeggio!");
+  if (main.rest && !main.is_chord()) cursor.fail("A rest cannot have an arpeggio!");
   voice.last_head().arpeggio = true;
   if (!cursor.take_if('-')) return;
   const float shift = read_number(cursor);

@@ -61,8 +61,8 @@ void Movements::write_staves_of(int instrument) {
 void Movements::write_size_of(int instrument) {
   if (instrument + 1 > last_resized_instrument) return;
   const float size = staves_.size_of(instrument);
-  const std::string_view value = size > 0.9F ? "\\normalvalue" : size > 0.7F ? "\\smallvalue" : "\\tinyvalue";
-  document_.line("\\setsize", instrument + 1, value, '%');
+  const std::string_view name = size > small_size ? "normal" : size > tiny_size ? "small" : "tiny";
+  document_.line("\\setsize", instrument + 1, '\\', name, "value%");
 }
 
 void Movements::write_names(bool shown) {

@@ -79,7 +79,7 @@ bool NoteReader::repeats_whole_bar_rest() {
 
 void NoteReader::settle_level(Note& note, const TypedPitch& pitch) {
   if (note.rest) {
-    if (note.accidental.present() || note.tremolo_strokes > 0) {
+    if (note.accidental.printed() || note.tremolo_strokes > 0) {
       cursor_.fail("A rest cannot have an accidental or a tremolo!", -1);
     }
     return;

@@ -9,8 +9,7 @@
 namespace tov::parse {
 namespace {
 
-constexpr Range rest_levels_range = {-49, 49};
-constexpr Range stem_halves_range = {-8, 40};
+constexpr Range rest_levels_range = {-79, 79};
 
 }  // namespace
 
@@ -94,9 +93,7 @@ void NoteReader::read_stem_change(Note& note) {
   if (cursor_.take_if(':')) {
     stem_change_sticks_ = false;
   } else {
-    constexpr int shortest = stem_halves_range.lowest;
-    const int from_shortest = nearest(2 * direction * read_number(cursor_) - shortest);
-    stem_change_halves_ = within(stem_halves_range, shortest + from_shortest, cursor_);
+    stem_change_halves_ = nearest_halves_up(2 * direction * read_number(cursor_));
     stem_change_sticks_ |= cursor_.take_if(':');
   }
   note.stem_change_halves = stem_change_halves_;

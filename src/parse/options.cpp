@@ -6,13 +6,6 @@
 #include "parse/reading.h"
 
 namespace tov::parse {
-namespace {
-
-// Against a normal staff.
-constexpr float small_size = 0.8F;
-constexpr float tiny_size = 0.64F;
-
-}  // namespace
 
 void Options::read(bool in_first_block) {
   for (char letter = cursor_.take(); !is_one_of(letter, " T"); letter = cursor_.take()) {

@@ -66,12 +66,13 @@ void Ornaments::read() {
 }
 
 void Ornaments::read_breath(bool caesura) {
-  music::Breath& breath = voice_.last().breath.emplace();
+  music::Breath breath;
   breath.caesura = caesura;
-  breath.raise_levels = within(raise_range, nearest(read_if_signed(cursor_).value_or(0) + 32) - 32, cursor_);
+  breath.raise_levels = within(raise_range, nearest_halves_up(read_if_signed(cursor_).value_or(0)), cursor_);
   if (const auto shift = read_if_signed(cursor_)) {
     breath.shift_tenths = within(breath_tenths_range, nearest_tenths(*shift), cursor_);
   }
+  if (!voice_.last().breath) voice_.last().breath = breath;
   cursor_.take();
 }
 
@@ -92,7 +93,11 @@ void Ornaments::read_ornament(char letter) {
     ornament.shift_noteheads = read_if_signed(cursor_);
   }
   place(voice_.last_head(), ornament);
+  read_ending(ornament);
+}
 
+/// A colon starts the repeats, unless the ornament is shifted.
+void Ornaments::read_ending(const Ornament& ornament) {
   const char end = cursor_.take();
   if (end == ' ') return;
   if (ornament.raise_levels) {

@@ -23,6 +23,7 @@ class Ornaments {
   void read_breath(bool caesura);
   void read_segno();
   void read_ornament(char letter);
+  void read_ending(const music::Ornament& ornament);
   music::OrnamentKind read_kind(char letter);
   music::OrnamentKind read_editorial_accidental();
   void start_repeating();

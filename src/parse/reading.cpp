@@ -12,13 +12,12 @@ int within(Range range, int value, const input::Cursor& cursor) {
 }
 
 Alteration altered(Alteration so_far, const input::Cursor& cursor) {
-  const char letter = cursor.current();
-  if (so_far == Alteration::none) {
-    return letter == 'f' ? Alteration::flat : letter == 's' ? Alteration::sharp : Alteration::natural;
+  if (so_far == Alteration::natural) cursor.fail("A natural cannot be doubled!");
+  if (so_far != Alteration::none) {
+    return music::semitones(so_far) < 0 ? Alteration::double_flat : Alteration::double_sharp;
   }
-  if (so_far == Alteration::flat && letter == 'f') return Alteration::double_flat;
-  if (so_far == Alteration::sharp && letter == 's') return Alteration::double_sharp;
-  cursor.fail(R"(An accidental must be "f", "s", "n", "ff" or "ss"!)");
+  const char letter = cursor.current();
+  return letter == 'f' ? Alteration::flat : letter == 's' ? Alteration::sharp : Alteration::natural;
 }
 
 }  // namespace tov::parse

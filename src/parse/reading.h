@@ -21,7 +21,7 @@ struct Range {
 /// Refuses a value, which has just been read, that lies outside the range.
 int within(Range range, int value, const input::Cursor& cursor);
 
-/// With the cursor on an accidental letter: what it makes of the alteration so far.
+/// With the cursor on an accidental letter: the first names the alteration, and any further one doubles it.
 music::Alteration altered(music::Alteration so_far, const input::Cursor& cursor);
 
 }  // namespace tov::parse

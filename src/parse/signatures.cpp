@@ -9,7 +9,8 @@
 namespace tov::parse {
 namespace {
 
-constexpr Range key_range = {-7, 7};
+/// A transposition may well take a key past seven sharps or flats.
+constexpr Range key_range = {-9, 9};
 
 music::Note* note_starting_at(int time, music::Voice& voice) {
   int group_start = 0;

@@ -93,12 +93,11 @@ void Slurs::read_shift_or_height(SlurItem& item, int numbers_before) {
 }
 
 void Slurs::read_adjustment(SlurItem& item) {
+  using enum SlurAdjustment;
   const bool on = cursor_.take() == '+';
-  if (cursor_.take() == 's') {
-    item.adjustment = on ? SlurAdjustment::slur_on : SlurAdjustment::slur_off;
-  } else {
-    item.adjustment = on ? SlurAdjustment::tie_on : SlurAdjustment::tie_off;
-  }
+  const bool of_slur = cursor_.take() == 's';
+  const SlurAdjustment typed = of_slur ? (on ? slur_on : slur_off) : (on ? tie_on : tie_off);
+  item.adjustment = std::min(typed, item.adjustment.value_or(typed));
 }
 
 music::SlurShift Slurs::read_break_shift() {
@@ -122,7 +121,7 @@ void Slurs::hang_on_last_head(SlurItem item) {
     cursor_.fail(R"(There must be a note between "(" or "{" and this slur symbol!)", -1);
   }
   const music::Head& head = voice_.last_head();
-  if (!note.rest) item.level = head.level;
+  if (!note.rest || note.is_chord()) item.level = head.level;
   item.on_chord_note = note.is_chord();
   if (item.on_chord_note) item.head_shift = head.head_shift;
   note.slurs.push_back(item);

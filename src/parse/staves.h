@@ -12,6 +12,10 @@
 
 namespace tov::parse {
 
+// Against a normal staff.
+inline constexpr float small_size = 0.8F;
+inline constexpr float tiny_size = 0.64F;
+
 /// The instruments of the setup data are "players" here, since a movement may print any choice of them.
 class Staves {
  public:

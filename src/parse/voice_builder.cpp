@@ -7,7 +7,7 @@ namespace tov::parse {
 
 void VoiceBuilder::start(music::Voice voice) {
   voice_ = std::move(voice);
-  voice_.notes.reserve(usual_notes_ + 1);
+  voice_.notes.reserve(most_notes_ + 1);
   voice_.notes.emplace_back();
   time_ = 0;
   bar_start_ = 0;
@@ -18,7 +18,7 @@ void VoiceBuilder::start(music::Voice voice) {
 music::Voice VoiceBuilder::finish() {
   if (next().graces_before() != nullptr) reference_ = reference_before_graces_;
   save_reference();
-  usual_notes_ = std::max(usual_notes_, count());
+  most_notes_ = std::max(most_notes_, count());
   voice_.notes.pop_back();
   return std::move(voice_);
 }

@@ -85,7 +85,7 @@ class VoiceBuilder {
   music::Voice voice_;
   int time_ = 0;
   int bar_start_ = 0;
-  int usual_notes_ = 0;  // the most that a voice has had, for which room is made at once
+  int most_notes_ = 0;  // that a voice has had, for which room is made at once
 
   int reference_ = music::middle_c;
   int reference_before_graces_ = music::middle_c;

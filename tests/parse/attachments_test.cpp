@@ -31,6 +31,7 @@ TEST(ParsedSlurs, StartOrEndByWhatIsOpen) {
   EXPECT_THAT(slurs_of(parse({"(A ( c4 d )A t e t ) sA r sA /"}).voice()),
               ElementsAre("(A29( 29", ")A30(t30", ")t31) 31(A31", ")A0"));
   EXPECT_THAT(slurs_of(parse({"c4 (1 ze zg s2 ( r d )1 e /"}).voice()), ElementsAre("(131z(233z", "( 30", ")130", ""));
+  EXPECT_THAT(slurs_of(parse({"c2 ze ( d ) /"}).voice()), ElementsAre("", "( 30) 30"));
 
   const Parsed two_voices = parse({"c0 s //\ne s /\nc s //\ne /"});
   EXPECT_THAT(slurs_of(two_voices.voice(1)), ElementsAre("( 31"));
@@ -38,7 +39,7 @@ TEST(ParsedSlurs, StartOrEndByWhatIsOpen) {
 }
 
 TEST(ParsedSlurs, KeepTheirOptions) {
-  const Parsed parsed = parse({"Ap+c+c\nc4 s1ub-3+1.25+5:27 d tAp-ts+2s-1+.5v e zgr s2HH f s1 /"});
+  const Parsed parsed = parse({"Ap+c+c\nc4 s1ub-3+1.25+5:27 d tAp-sp-ts+2s-1+.5v e zgr s2HH f s1 /"});
   const SlurItem& slur = parsed.note(0).slurs.at(0);
   EXPECT_THAT(slur.shift, FieldsAre(-3, 13));
   EXPECT_EQ(slur.forced_side, music::Stem::up);
@@ -48,7 +49,7 @@ TEST(ParsedSlurs, KeepTheirOptions) {
   const SlurItem& tie = parsed.note(1).slurs.at(0);
   EXPECT_TRUE(tie.marked_as_tie && tie.at_stem_end);
   EXPECT_EQ(tie.height, 5);  // the default curvature, two steps up
-  EXPECT_EQ(tie.adjustment, music::SlurAdjustment::tie_off);
+  EXPECT_EQ(tie.adjustment, music::SlurAdjustment::slur_off);
   EXPECT_THAT(tie.before_break, FieldsAre(2, 0));
   EXPECT_THAT(tie.after_break, FieldsAre(-1, 5));
   EXPECT_EQ(parsed.note(2).slurs.at(0).height, 6);
@@ -65,7 +66,7 @@ TEST(ParsedDynamics, AreMarksTextsAndHairpins) {
 }
 
 TEST(ParsedOrnaments, StandInTheOrderOfWriting) {
-  const Parsed parsed = parse({"c2 o( oTt2+1-.5 oes? ofd oC ze o. d ob+2-1.5 og-3 /"});
+  const Parsed parsed = parse({"c2 o( oTt2+1-.5 oes? ofd oC ze o. d ob+2-1.5 oc og-3 /"});
   EXPECT_THAT(each(parsed.note(0).ornaments, &Ornament::kind),
               ElementsAre(coda, doubtful_sharp, wavy_line, fermata_below, left_parenthesis));
   EXPECT_THAT(parsed.note(0).ornaments[2], FieldsAre(wavy_line, 1, -0.5F, 2));
@@ -80,6 +81,7 @@ TEST(ParsedOrnaments, RepeatUpToTheNoteThatTurnsThemOff) {
               ElementsAre(1, 2, 1, 1, 1, 0, 1));
   EXPECT_THAT(parsed.voice(0, 1).notes[0].ornaments, ElementsAre(FieldsAre(trill, none, none, 1)));
   EXPECT_THAT(parse({"c2 oT3: c o: /"}).note(1).ornaments, ElementsAre(FieldsAre(trill, none, none, 3)));
+  EXPECT_THAT(parse({"c2 oT3: c oT2 o: /"}).note(1).ornaments, ElementsAre(FieldsAre(trill, none, none, 2)));
 }
 
 TEST(ParsedFigures, GoByTime) {
@@ -107,6 +109,13 @@ TEST(ParsedSpaces, AreInPointsAndGroupShiftsRestartWithANewDuration) {
               ElementsAre(FieldsAre(9, none, none, none), FieldsAre(none, none, -2, -2), FieldsAre(none, none, 6, none),
                           FieldsAre(none, none, none, 6), FieldsAre(none, none, 6, 6), FieldsAre(none, 3, none, none),
                           FieldsAre(none, 6, none, none)));
+}
+
+TEST(ParsedSpaces, AddUpOnOneNoteAndLeaveTheirGroupAlone) {
+  const Parsed parsed = parse({"X1p X2p c4 X:4p c XS1p c c X: /"});
+  EXPECT_THAT(each(parsed.voice().notes, &Note::space),
+              ElementsAre(FieldsAre(3, none, none, none), FieldsAre(none, none, 4, none), FieldsAre(none, none, 1, 1),
+                          FieldsAre(none, none, none, 4)));
 }
 
 TEST(ParsedLiterals, GoToTheNoteThePreambleOrTheBody) {

@@ -53,9 +53,11 @@ TEST(ParsedKeys, ChangeOnTheBottomVoiceAndFollowTheTransposition) {
   EXPECT_THAT(parsed.blocks.at(1).instrument_keys, ElementsAre(FieldsAre(1, 1, -1)));
   EXPECT_TRUE(parsed.blocks.at(1).style.omit_naturals);
 
+  EXPECT_EQ(parse({"K+1+2 c0 /\nK+0+6 c /"}).blocks.at(1).key, 8);
+
   const Rejection rejections[] = {
       {"c0 /\nc2 K+0+1 c /", 8, "No note of voice 1 starts at this key change"},
-      {"K+0+6 c0 /\nc /", 5, "This number is out of range"},
+      {"K+0+8 c0 /\nc /", 5, "This number is out of range"},
   };
   expect_rejections(rejections, frame);
 }

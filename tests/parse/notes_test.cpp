@@ -147,21 +147,33 @@ TEST(ParsedBeams, KeepTheirOptionsAndMarks) {
   EXPECT_THAT(parsed.note(4).beam, FieldsAre(false, false, false, false, false, true));
 }
 
+TEST(ParsedBeams, OneWithoutNotesIsLeftOutWithAWarning) {
+  const Outcome outcome = run_soundly({"[ ]j [ ]-[ c8 d ]-[ ] c2d /"});
+  EXPECT_THAT(outcome.console, testing::HasSubstr("Timing problem w/ forced beams"));
+  EXPECT_EQ(outcome.tex, run_soundly({"[ c8 d ] c2d /"}).tex);
+}
+
+TEST(ParsedNotes, OddButHarmlessInputIsSet) {
+  const Excerpt cases[] = {
+      {"r2b zg4 c /", R"(\zh g\sk)"},  // a head without a stem
+      {"r2b zg4 s c s /", R"(\islurd0g)"}, {"r2b ze ? zg ? c /", R"(\arpeggio{-1}2)"},  {"c0x2n zeu d /", R"(\zh e)"},
+      {"c0 zefs /", R"(dfl e)"},           {"r4+60 c2d /", R"(\raise60\internote\qp)"},
+  };
+  expect_excerpts(cases);
+}
+
 TEST(ParsedNotes, WhatHasNoMeaningIsRefused) {
-  const std::string bad_accidental = R"(An accidental must be "f", "s", "n", "ff" or "ss")";
   const std::string shared_tremolo = "A 2-note tremolo cannot share a forced beam with other notes";
   const Rejection rejections[] = {
-      {"c0nn /", 4, bad_accidental},
-      {"c0 zefs /", 7, bad_accidental},
+      {"c0nn /", 4, "A natural cannot be doubled"},
+      {"c0x3 zeus d e /", 8, "Illegal character in chord note"},
       {"c00- /", 4, "This pitch is out of range"},
       {"c09+ Gc+++ c /", 10, "This pitch is out of range"},
       {"r0s /", 3, "A rest cannot have an accidental or a tremolo"},
-      {"r0 ze /", 4, "A rest cannot have a chord note"},
       {"ze c0 /", 1, "This must come after a note in the same input block"},
       {"cm2 /", 2, R"(The option "m" only works with "r" (rest))"},
       {"c0 zes>2 /", 8, "This number is out of range"},
       {"c0xT1 e /", 4, R"(On this note value, "xT" must be followed by two digits)"},
-      {"[ c8 d ]-[ ] c2d /", 12, "There is no note in this forced beam"},
       {"[ c8 cxT e ] c2d /", 8, shared_tremolo},
       {"[ c8xT e c ] c2d /", 10, shared_tremolo},
   };

@@ -78,7 +78,7 @@ float OptionScanner::read_staff_distance_factor() {
 
 void OptionScanner::read_first_page_factor(bool first_block) {
   const float factor = read_staff_distance_factor();
-  if (first_block) survey_.first_page_factor = factor > 0 ? std::optional(factor) : std::nullopt;
+  if (first_block) survey_.first_page_factor = factor;
 }
 
 void OptionScanner::read_bar_line_space() {

@@ -129,5 +129,14 @@ TEST(ParsedMovements, MayPrintOtherInstruments) {
   EXPECT_EQ(parsed.blocks.at(2).ensemble.separators_up_to(2), "&|");
 }
 
+TEST(ParsedMovements, TransposeThePrintedInstrumentsWhole) {
+  const Parsed parsed = parse({.music = "c0 /\nc /\nc /\nL2Mn221tbt Ki2+1+2 K+0+0 c04 /\nc04 /\nc04 /",
+                               .clefs = "btt",
+                               .instruments = 2,
+                               .systems = 2});
+  const auto level = [](const Voice& voice) { return voice.notes.at(0).level; };
+  EXPECT_THAT(each(parsed.blocks.at(1).voices, level), ElementsAre(29, 30, 30));
+}
+
 }  // namespace
 }  // namespace tov::test

@@ -30,6 +30,10 @@ inline int nearest_halves_up(float value) { return truncated(std::floor(value + 
 /// Drops the fraction of a number that is meant to be whole, unless it falls just short of the next one.
 inline int whole_part(float value) { return truncated(value + std::copysign(0.1F, value)); }
 
+// Shifts are kept in the steps in which the output shows them.
+constexpr float from_tenths(int tenths) { return 0.1F * static_cast<float>(tenths); }
+constexpr float from_twentieths(int twentieths) { return 0.05F * static_cast<float>(twentieths); }
+
 /// For a positive number.
 constexpr int floor_log2(int number) { return static_cast<int>(std::bit_width(static_cast<unsigned>(number))) - 1; }
 

@@ -107,6 +107,8 @@ struct Dynamic {
 struct GraceNote {
   int level = 0;
   Alteration alteration = Alteration::none;
+
+  bool has_accidental() const { return alteration != Alteration::none; }
 };
 
 struct GraceGroup {

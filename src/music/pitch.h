@@ -36,6 +36,9 @@ constexpr int semitones(Alteration alteration) {
   }
 }
 
+/// Accidentals are shifted in twentieths of a notehead width.
+inline constexpr int notehead_twentieths = 20;
+
 /// A sharp, flat or natural, and how the user wants it printed.
 struct Accidental {
   Alteration alteration = Alteration::none;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/numbers.h"
 #include "common/text.h"
 #include "tex/numbers.h"
 
@@ -11,7 +12,7 @@ std::string accidental_text(const music::Accidental& accidental, tex::Pitch pitc
   std::string text = concat('\\', big ? "big" : "", accidental.cautionary ? "c" : "",
                             accidental_name(accidental.alteration), pitch.padded());
   if (shift_twentieths == 0) return text;
-  const float noteheads = 0.05F * static_cast<float>(std::abs(shift_twentieths));
+  const float noteheads = from_twentieths(std::abs(shift_twentieths));
   return concat(shift_twentieths < 0 ? "\\loffset{" : "\\roffset{", tex::fixed(noteheads, 2), "}{", text, '}');
 }
 

@@ -12,9 +12,13 @@
 namespace tov::notation {
 namespace {
 
+using music::notehead_twentieths;
+
 constexpr int most_to_search = 7;  // accidentals, which have 5040 orders
 constexpr float unreadable_cost = 1000;
 constexpr float negligible_noteheads = 0.0001F;
+
+// How far left an accidental can be moved.
 constexpr int furthest_twentieths = 107;
 constexpr float furthest_noteheads = 5.35F;
 
@@ -106,11 +110,12 @@ Order best_order(const Signs& signs, const ChordOutline& outline, Reporter& repo
 }
 
 void move_sign(const Sign& sign, float noteheads, ChordShape& shape) {
-  shape.accidental_reach_twentieths = std::max(shape.accidental_reach_twentieths, nearest(-20 * noteheads));
+  shape.accidental_reach_twentieths =
+      std::max(shape.accidental_reach_twentieths, nearest(-noteheads * notehead_twentieths));
   if (noteheads < -furthest_noteheads) {
     ++shape.refused_shifts;
   } else {
-    *sign.shift_twentieths = nearest((noteheads + furthest_noteheads) * 20) - furthest_twentieths;
+    *sign.shift_twentieths = nearest((noteheads + furthest_noteheads) * notehead_twentieths) - furthest_twentieths;
   }
 }
 
@@ -120,7 +125,7 @@ void set_down(const Order& order, const Signs& signs, ChordOutline outline, Chor
     const Sign& sign = signs[index];
     ChordOutline::Fit fit = outline.fit(sign.alteration(), sign.level());
     if (moves(fit)) {
-      if (sign.adds_shift()) fit.shift += static_cast<float>(sign.shift_twentieths->value_or(0)) * 0.05F;
+      if (sign.adds_shift()) fit.shift += from_twentieths(sign.shift_twentieths->value_or(0));
       move_sign(sign, fit.shift, shape);
     }
     outline.add_accidental(sign.alteration(), sign.level(), fit.shift, sign.rank);

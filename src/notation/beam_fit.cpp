@@ -139,6 +139,12 @@ void collect_slopes(std::span<const StemmedNote> notes, std::vector<float>& slop
 
 }  // namespace
 
+BeamLine least_squares_line(std::span<const StemmedNote> notes, float slope_scale) {
+  Fitting fitting(notes, music::Stem::up, slope_scale);
+  fitting.follow(fitting.least_squares_slope());
+  return fitting.line();
+}
+
 BeamFit BeamFitter::fit(std::span<const StemmedNote> notes, music::Stem stem, Sloping sloping, float slope_scale) {
   const bool horizontal = sloping == Sloping::horizontal;
   const float median = horizontal ? 0 : median_slope(notes);

@@ -36,6 +36,9 @@ struct BeamFit {
   float median_slope = 0;  // of the notes themselves, in levels to an elemskip
 };
 
+/// Follows the notes by least squares, whatever that does to their stems.
+BeamLine least_squares_line(std::span<const StemmedNote> notes, float slope_scale);
+
 /// How a beam comes by its slope.
 enum class Sloping : std::uint8_t {
   horizontal,

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/numbers.h"
 #include "common/text.h"
 #include "tex/numbers.h"
 
@@ -41,6 +42,7 @@ constexpr std::array<MarkShape, music::dynamic_marks.size()> mark_shapes = {{
 }};
 
 constexpr int drop_levels = 5;  // below the note or the staff
+constexpr int beam_levels = 5;  // from a head down to a beam whose own level is not known
 constexpr int hairpin_raise_levels = 2;
 constexpr int between_hairpins_tenths = 3;
 constexpr int under_down_stem_tenths = -5;
@@ -54,13 +56,12 @@ struct Base {
 
 Base base_of(const Site& site) {
   const music::Note& note = site.note();
-  const int bottom_line = site.middle_line() - 4;
   if (note.rest) return {-drop_levels};
   if (site.beam && site.beam->stem == music::Stem::down) {
     const std::optional<int> clear = site.beam->clearance.dynamic_level;
-    return {(clear ? *clear + 1 : note.level - 5) - bottom_line - drop_levels, under_down_stem_tenths};
+    return {(clear ? *clear + 1 : note.level - beam_levels) - site.bottom_line() - drop_levels, under_down_stem_tenths};
   }
-  const int below_heads = (site.chord != nullptr ? site.chord->lowest : note.level) - 1 - bottom_line;
+  const int below_heads = (site.chord != nullptr ? site.chord->lowest : note.level) - 1 - site.bottom_line();
   if (site.stem() == music::Stem::up || note.duration >= music::whole) {
     return {std::min(below_heads, 0) - drop_levels, 0, true};
   }
@@ -81,13 +82,13 @@ int room_before(const Dynamic& next) {
 
 std::string shift_argument(float shift) { return about_equal(shift, 0) ? "0" : concat('{', tex::tenths(shift), '}'); }
 
-std::string in_noteheads(int tenths) { return shift_argument(static_cast<float>(tenths) / 10); }
+std::string in_noteheads(int tenths) { return shift_argument(from_tenths(tenths)); }
 
-/// A PostScript hairpin is shifted in internotes, and from the left edge of the head.
+/// A PostScript hairpin is shifted in internotes, and from half a head further left.
 std::string in_internotes(int tenths) {
   constexpr float notehead_points = 6;
   constexpr float internote_points = 2.5F;
-  return shift_argument((static_cast<float>(tenths) / 10 + 0.5F) * notehead_points / internote_points);
+  return shift_argument((from_tenths(tenths) + 0.5F) * notehead_points / internote_points);
 }
 
 std::string_view text_font(int music_size) {

@@ -6,6 +6,8 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "notation/accidental.h"
+#include "notation/beam_fit.h"
+#include "notation/grace_widths.h"
 #include "notation/slur_tip.h"
 #include "tex/numbers.h"
 
@@ -16,17 +18,9 @@ using music::GraceGroup;
 using music::GraceNote;
 using music::Stem;
 
-// In notehead widths.
-constexpr float note_noteheads = 1;
-constexpr float accidental_noteheads = 0.4F;
-constexpr float close_after_noteheads = 1.33F;      // from the main note to a beamed group right after it...
-constexpr float first_accidental_noteheads = 0.5F;  // ...and further when that begins with an accidental
-
+constexpr float close_after_noteheads = 1.33F;  // from the main note to a beamed group right after it
 constexpr int widest_single_points = 99;
 constexpr float slope_scale = 9;  // a beam of slope s rises s / slope_scale levels in a notehead width
-constexpr int steepest_slope = 9;
-
-bool has_accidental(const GraceNote& note) { return note.alteration != music::Alteration::none; }
 
 bool is_slurred_to_note(const GraceGroup& group) {
   return group.slurred && group.placement == GraceGroup::Placement::before;
@@ -42,31 +36,20 @@ std::string single_note_macro(const GraceGroup& group) {
   return concat("\\z", group.beams == 0 ? "q" : std::string(group.beams, 'c'), side_letter(group.stem));
 }
 
-struct BeamLine {
-  int level = 0;
-  int slope = 0;
-};
+/// From the head before this note's.
+float step_to(const GraceNote& note, float notehead) {
+  return notehead + (note.has_accidental() ? grace_accidental_noteheads * notehead : 0);
+}
 
-/// Half as steep as the line of least squares through two or more notes.
 BeamLine fit_beam(std::span<const GraceNote> notes) {
-  float sum_x = 0;
-  float sum_y = 0;
-  float sum_xx = 0;
-  float sum_xy = 0;
-  float x = 0;
+  std::vector<StemmedNote> heads;
+  float noteheads = 0;
   for (const GraceNote& note : notes) {
-    if (&note != notes.data() && has_accidental(note)) x += accidental_noteheads;
-    const auto y = static_cast<float>(note.level);
-    sum_x += x;
-    sum_y += y;
-    sum_xx += x * x;
-    sum_xy += x * y;
-    x += note_noteheads;
+    if (!heads.empty() && note.has_accidental()) noteheads += grace_accidental_noteheads;
+    heads.push_back({noteheads, note.level});
+    noteheads += 1;
   }
-  const auto count = static_cast<float>(notes.size());
-  const float rise = (count * sum_xy - sum_x * sum_y) / (count * sum_xx - sum_x * sum_x);
-  const int slope = std::clamp(nearest(rise * 0.5F * slope_scale), -steepest_slope, steepest_slope);
-  return {nearest((sum_y - static_cast<float>(slope) / slope_scale * sum_x) / count), slope};
+  return least_squares_line(heads, slope_scale);
 }
 
 }  // namespace
@@ -89,33 +72,34 @@ void GraceWriter::write_before(const Site& site, float points) {
   end_slur_to_note(*group, site);
 }
 
-void GraceWriter::write_far_after(const GraceGroup& group, const Site& site, float points) {
-  const bool in_own_notes_group = &group == site.note().graces_after();
-  if (in_own_notes_group) speller_.restart();
-  write_ahead(group, site, points);
-}
-
 void GraceWriter::write_close_after(const Site& site) {
   const GraceGroup* group = site.note().graces_after();
   if (group == nullptr) return;
   if (group->notes.size() == 1) {
-    // The octave marks within \gaft don't outlast it, so they are made up for afterwards.
-    const int octaves = tex::Speller(speller_).spell(group->notes.front().level, site.middle_line()).octave_marks;
-    line_.add("\\gaft{1.5}{");
-    write_single(*group, site);
-    if (octaves != 0) line_.add("\\advance\\transpose", octaves * music::steps_per_octave);
-    return;
+    write_single_after(*group, site);
+  } else {
+    write_beamed_after(*group, site);
   }
+}
+
+/// The octave marks within \gaft don't outlast it, so they are made up for afterwards.
+void GraceWriter::write_single_after(const GraceGroup& group, const Site& site) {
+  const int octaves = tex::Speller(speller_).spell(group.notes.front().level, site.middle_line()).octave_marks;
+  line_.add("\\gaft{1.5}{");
+  write_single(group, site);
+  if (octaves != 0) line_.add("\\advance\\transpose", octaves * music::steps_per_octave);
+}
+
+void GraceWriter::write_beamed_after(const GraceGroup& group, const Site& site) {
   float points = close_after_noteheads * metrics_.notehead_points;
-  if (has_accidental(group->notes.front())) points += first_accidental_noteheads * metrics_.notehead_points;
+  if (group.notes.front().has_accidental()) points += first_grace_accidental_noteheads * metrics_.notehead_points;
   line_.add("\\settiny\\off{", tex::fixed(points, 1, 4), "pt}\\bsk");
-  for (const float step : write_beamed(*group, site)) points += step;
+  for (const float step : write_beamed(group, site)) points += step;
   line_.add("\\off{-", tex::fixed(points, 1, 3), "pt}");
   line_.add("\\sk");
   line_.add("\\resetsize");
 }
 
-/// Goes back by `points`, writes the group, and returns to the present place.
 void GraceWriter::write_ahead(const GraceGroup& group, const Site& site, float points) {
   if (group.notes.size() == 1) {
     if (nearest(points) > widest_single_points) {
@@ -135,7 +119,7 @@ void GraceWriter::write_ahead(const GraceGroup& group, const Site& site, float p
 void GraceWriter::write_single(const GraceGroup& group, const Site& site) {
   const GraceNote& note = group.notes.front();
   start_slur_to_note(group, site);
-  if (has_accidental(note)) line_.add(accidental(note, site));
+  if (note.has_accidental()) line_.add(accidental(note, site));
   line_.add(single_note_macro(group));
   line_.add(spell(note.level, site).padded());
   if (group.slashed) line_.add("\\off{-\\noteskip}");  // the slashed note alone moves on
@@ -155,20 +139,20 @@ std::vector<float> GraceWriter::write_beamed(const GraceGroup& group, const Site
   const float notehead = metrics_.notehead_points * site.voice.voice->size;
   std::vector<float> steps;
   for (const GraceNote& note : std::span(group.notes).subspan(1)) {
-    steps.push_back(note_noteheads * notehead + (has_accidental(note) ? accidental_noteheads * notehead : 0));
+    steps.push_back(step_to(note, notehead));
     line_.add("\\off{", tex::fixed(steps.back(), 1, 3), "pt}");
     if (&note == &group.notes.back()) {
       line_.add("\\tb", side_letter(group.stem), number);
       end_slur_to_group(group, site);
     }
-    if (has_accidental(note)) line_.add(accidental(note, site));
+    if (note.has_accidental()) line_.add(accidental(note, site));
     line_.add("\\zqb", number, spell(note.level, site));
   }
   return steps;
 }
 
 std::string GraceWriter::accidental(const GraceNote& note, const Site& site) {
-  if (!has_accidental(note)) return "";
+  if (!note.has_accidental()) return "";
   return concat("\\big", accidental_name(note.alteration), spell(note.level, site).padded());
 }
 

@@ -27,12 +27,12 @@ class GraceWriter {
   void start_slur_to_group(const Site& site);
   /// The group that follows the note, right after it has been written.
   void write_close_after(const Site& site);
-  /// A group that follows an earlier note, starting so many points before the present place: the site's note, or the
-  /// end of the bar when the site is the group's own note.
-  void write_far_after(const music::GraceGroup& group, const Site& site, float points);
+  /// Goes back by so many points, writes the group, and returns to the present place.
+  void write_ahead(const music::GraceGroup& group, const Site& site, float points);
 
  private:
-  void write_ahead(const music::GraceGroup& group, const Site& site, float points);
+  void write_single_after(const music::GraceGroup& group, const Site& site);
+  void write_beamed_after(const music::GraceGroup& group, const Site& site);
   void write_single(const music::GraceGroup& group, const Site& site);
   /// Returns the points from each note to the next.
   std::vector<float> write_beamed(const music::GraceGroup& group, const Site& site);

@@ -9,7 +9,6 @@
 namespace tov::notation {
 namespace {
 
-constexpr int notehead_twentieths = 20;
 constexpr float lowered_dot_levels = 2;
 
 /// The main note's own level, or where a rest stands.
@@ -44,7 +43,7 @@ void HeadWriter::write_breath(const Site& site) {
   if (!breath) return;
   std::string shift = "0";
   if (breath->shift_tenths) {
-    const float noteheads = 0.1F * static_cast<float>(*breath->shift_tenths);
+    const float noteheads = from_tenths(*breath->shift_tenths);
     shift = concat('{', tex::fixed(noteheads, 1, noteheads < 0 ? 4 : 3), '}');
   }
   line_.add(breath->caesura ? "\\pcaesura" : "\\pbreath", tex::arg(breath->raise_levels), shift);
@@ -63,7 +62,7 @@ void HeadWriter::write_accidental(const Site& site, bool big) {
   if (site.chord != nullptr) {
     shift = site.chord->main.accidental_shift_twentieths.value_or(0);
   } else if (note.head_shift == music::HeadShift::left) {
-    shift -= notehead_twentieths;
+    shift -= music::notehead_twentieths;
   }
   line_.add(accidental_of(site, note.accidental, level_of(site), shift, big));
 }

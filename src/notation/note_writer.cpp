@@ -86,7 +86,7 @@ std::string NoteWriter::tremolo(const Site& site) {
   constexpr std::array<std::string_view, 5> strokes = {"", "r", "rr", "rrr", "r"};
   const music::Note& note = site.note();
   return concat(note.duration >= music::half ? "\\T" : "\\t", strokes[note.tremolo_strokes], 'm',
-                side_letter(site.voice.own_stem(site.index)), tex::arg(note.level - site.middle_line() + 4));
+                side_letter(site.voice.own_stem(site.index)), tex::arg(note.level - site.bottom_line()));
 }
 
 std::string NoteWriter::centred_rest(const Site& site, bool fermata) {

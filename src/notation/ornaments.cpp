@@ -66,6 +66,11 @@ constexpr int above_staff = 5;
 constexpr int below_staff = -6;
 constexpr int outer_space = 3;
 
+// In levels from a head or the tip of its stem.
+constexpr int above_note = 2;
+constexpr int below_chord = -3;
+
+constexpr int under_beam_levels = 2;  // an ornament stands on its level, so below a beam it goes this much lower
 constexpr int wide_fermata_duration = music::with_dots(music::half, 1);
 constexpr int accent_turns_below_levels = -7;
 constexpr int turned_accent_raise_levels = 6;
@@ -131,9 +136,10 @@ class Placer {
     if (const std::optional<int> level = level_at_beam()) return *level;
     if (position == Position::at_head) return level_;
     if (position == Position::below) return std::min(bottom(), middle_ - outer_space);
-    if (site_.chord != nullptr && level_ == site_.chord->lowest) return std::min(bottom() - 3, middle_ + below_staff);
+    if (site_.chord != nullptr && level_ == site_.chord->lowest)
+      return std::min(bottom() + below_chord, middle_ + below_staff);
     if (position == Position::over_staff && side_ == Stem::up) return middle_ + above_staff;
-    return std::max(top() + 2, middle_ + above_staff);
+    return std::max(top() + above_note, middle_ + above_staff);
   }
 
   /// On the head at the stem's end of a chord, the mark crosses to the tip of the stem, and so does the free side.
@@ -149,7 +155,7 @@ class Placer {
     if (!site_.beam) return std::nullopt;
     const BeamClearance& clearance = site_.beam->clearance;
     if (clearance.ornament_head != &bearer_.head || !clearance.ornament_level) return std::nullopt;
-    return *clearance.ornament_level - (side_ == Stem::up ? 2 : 0);
+    return *clearance.ornament_level - (side_ == Stem::up ? under_beam_levels : 0);
   }
 
   /// A user who moves one ornament of a head sees to the slur for all of them.

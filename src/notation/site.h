@@ -36,6 +36,7 @@ struct Site {
   const music::Note& note() const { return voice.notes[index]; }
   const bar::Place& place() const { return voice.places[index]; }
   int middle_line() const { return place().middle_line; }
+  int bottom_line() const { return middle_line() - 4; }
   music::Stem stem() const { return beam ? beam->stem : voice.own_stem(index); }
   /// Where the main note's head is drawn.
   int written_level() const { return chord != nullptr ? chord->main.level : note().level; }

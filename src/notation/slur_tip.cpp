@@ -13,6 +13,7 @@ using music::Stem;
 
 constexpr int stem_end_levels = 4;
 constexpr int beside_rest_levels = 2;
+constexpr int last_inner_line = 2;  // in levels from the middle one
 
 // Sideways moves, in tenths of a notehead width.
 constexpr int past_stem_tenths = 8;
@@ -35,7 +36,7 @@ int levels_past_articulation(const Site& site, Stem side) {
   if (side == site.stem()) return 0;
   if (!note.has(music::OrnamentKind::staccato) && !note.has(music::OrnamentKind::tenuto)) return 0;
   const int outwards = (note.level - site.middle_line()) * direction(side);
-  return !is_odd(outwards) && outwards <= 2 ? 2 : 1;
+  return !is_odd(outwards) && outwards <= last_inner_line ? 2 : 1;
 }
 
 /// The tip follows a head that stands on the other side of the stem, but not far if no other head is in its way.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/numbers.h"
 #include "common/text.h"
 #include "tex/numbers.h"
 
@@ -25,7 +26,7 @@ constexpr int before_break_tenths = 4;
 constexpr int slur_after_break_tenths = 7;
 constexpr int tie_after_break_tenths = 12;
 
-std::string shift_argument(int tenths) { return concat('{', tex::tenths(static_cast<float>(tenths) / 10), '}'); }
+std::string shift_argument(int tenths) { return concat('{', tex::tenths(from_tenths(tenths)), '}'); }
 
 /// Only the short forms of the macros take a shift.
 std::string shift_if_any(const SlurTip& tip) { return tip.shift_tenths == 0 ? "" : shift_argument(tip.shift_tenths); }
@@ -161,22 +162,23 @@ std::optional<int> SlurWriter::take_top_slur_level(const music::Block& block, in
   return std::max(slur->level, level_of_coming_end(voice, bar, slur->id).value_or(0));
 }
 
-// A new movement may have left out the staff of a slur that is still open; such a slur is not broken.
-
 void SlurWriter::end_open_slurs(const music::Ensemble& ensemble) {
-  if (!postscript_) return;
   for (int number = count_of(open_) - 1; number >= 0; --number) {
     std::optional<OpenSlur>& slur = open_[number];
-    if (slur && slur->staff < ensemble.staves()) end_at_break(number, *slur, ensemble);
+    if (slur && is_broken(*slur, ensemble)) end_at_break(number, *slur, ensemble);
   }
 }
 
 void SlurWriter::resume_open_slurs(const music::Ensemble& ensemble) {
-  if (!postscript_) return;
   for (int number = count_of(open_) - 1; number >= 0; --number) {
     const std::optional<OpenSlur>& slur = open_[number];
-    if (slur && slur->staff < ensemble.staves()) resume_after_break(number, *slur, ensemble);
+    if (slur && is_broken(*slur, ensemble)) resume_after_break(number, *slur, ensemble);
   }
+}
+
+/// A new movement may have left out the slur's staff.
+bool SlurWriter::is_broken(const OpenSlur& slur, const music::Ensemble& ensemble) const {
+  return postscript_ && slur.staff < ensemble.staves();
 }
 
 /// The curvature that the start asked for goes to this first piece alone.

@@ -52,6 +52,7 @@ class SlurWriter {
   void write_shape(const music::SlurItem& item, const OpenSlur& slur);
   void follow_top_slur(const music::SlurItem& item, int level);
 
+  bool is_broken(const OpenSlur& slur, const music::Ensemble& ensemble) const;
   void end_at_break(int number, OpenSlur& slur, const music::Ensemble& ensemble);
   void resume_after_break(int number, const OpenSlur& slur, const music::Ensemble& ensemble);
   tex::Pitch spell_at_break(const OpenSlur& slur, music::SlurShift shift);

@@ -38,7 +38,7 @@ std::optional<TremoloNote> TremoloNote::at(const Site& site, const BeamSegment& 
 
 void TremoloNote::append_strokes_start(std::string& text, int number) const {
   append(text, "\\roffset{.7}{\\i", std::string(strokes(), 'b'), side_letter(segment_.stem), tex::arg(number),
-         tex::arg(segment_.line.level - site_.middle_line() + 4), tex::arg(drawable_slope(segment_.line.slope)), '}');
+         tex::arg(segment_.line.level - site_.bottom_line()), tex::arg(drawable_slope(segment_.line.slope)), '}');
 }
 
 void TremoloNote::append_strokes_end(std::string& text, int number) const {

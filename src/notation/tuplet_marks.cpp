@@ -79,7 +79,7 @@ TupletMarks::Number TupletMarks::place_number(const Site& site, const BeamSegmen
     number.level = nearest(heads - 1 - stemwards * head_gap + (beside_stems ? stemwards * past_stem : 0));
   }
   number.level += tuplet.raise_levels;
-  if (tuplet.shift_tenths) number.offset += in_elemskips(0.1F * static_cast<float>(*tuplet.shift_tenths));
+  if (tuplet.shift_tenths) number.offset += in_elemskips(from_tenths(*tuplet.shift_tenths));
   return number;
 }
 

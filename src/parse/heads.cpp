@@ -52,7 +52,7 @@ void read_chord_dot_shift(input::Cursor& cursor, music::Head& head) {
   const std::optional<music::DotShift> shift = read_dot_shift(cursor);
   if (!shift) return;
   const auto in_tenths = [&](float value) {
-    return 0.1F * static_cast<float>(within(dot_tenths_range, nearest_tenths(value), cursor));
+    return from_tenths(within(dot_tenths_range, nearest_tenths(value), cursor));
   };
   head.dot_shift = {in_tenths(shift->raise_levels), in_tenths(shift->shift_noteheads)};
 }

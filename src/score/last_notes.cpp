@@ -2,12 +2,13 @@
 
 #include <span>
 
+#include "notation/grace_widths.h"
+
 namespace tov::score {
 namespace {
 
 namespace noteheads {
 constexpr float lone_grace = 1.3333F;
-constexpr float grace_accidental = 0.4F;
 constexpr float after_last_graces = 0.5F;
 }  // namespace noteheads
 
@@ -35,7 +36,7 @@ float grace_noteheads(const music::GraceGroup& group, int first_accidental) {
   if (group.notes.size() == 1) return noteheads::lone_grace;
   auto width = static_cast<float>(group.notes.size());
   for (const music::GraceNote& note : std::span(group.notes).subspan(first_accidental)) {
-    if (note.alteration != music::Alteration::none) width += noteheads::grace_accidental;
+    if (note.has_accidental()) width += notation::grace_accidental_noteheads;
   }
   return width;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/numbers.h"
+#include "notation/grace_widths.h"
 #include "score/last_notes.h"
 
 namespace tov::score {
@@ -22,7 +23,6 @@ constexpr float clef = 2;
 constexpr float arpeggio = 1.7F;
 constexpr float after_repeat = 0.17F;
 constexpr float after_graces = 0.2F;
-constexpr float first_grace_accidental = 0.5F;
 constexpr float grace_flag = 0.4F;
 }  // namespace noteheads
 
@@ -49,13 +49,13 @@ float accidental_noteheads(const Note& note, const music::Style& style) {
 
 /// How much further left than usual a note's heads or accidentals reach, in points.
 float overhang(const Site& site, float notehead) {
-  const auto points = [&](int twentieths) { return static_cast<float>(twentieths) * 0.05F * notehead; };
+  const auto points = [&](int twentieths) { return from_twentieths(twentieths) * notehead; };
   if (site.chord != nullptr) {
     return std::max(site.chord->has_head_on_left ? notehead : 0, points(site.chord->accidental_reach_twentieths));
   }
   const Note& note = site.note();
   const int accidental_reach = has_accidental(note) ? -note.accidental.shift_twentieths.value_or(0) : 0;
-  return points(std::max(accidental_reach, note.head_shift == HeadShift::left ? 20 : 0));
+  return points(std::max(accidental_reach, note.head_shift == HeadShift::left ? music::notehead_twentieths : 0));
 }
 
 bool has_flag_on_right(const bar::BarVoice& voice, int index) {
@@ -97,7 +97,7 @@ GraceWidth width_of(const GraceGroup* group, float notehead) {
   if (group->notes.size() == 1 && group->beams == 0) heads -= noteheads::grace_flag;
   const float notes = (heads + std::max(group->extra_noteheads, 0.0F)) * notehead;
   float whole = notes + noteheads::after_graces * notehead;
-  if (group->notes.front().alteration != music::Alteration::none) whole += noteheads::first_grace_accidental * notehead;
+  if (group->notes.front().has_accidental()) whole += notation::first_grace_accidental_noteheads * notehead;
   return {notes, whole};
 }
 

@@ -64,7 +64,7 @@ void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance&
 }
 
 void SymbolWriter::write_graces_at_bar_line(const bar::BarVoice& voice, const LastGraces& graces) {
-  graces_.write_far_after(*graces.group, {voice, count_of(voice.notes) - 1}, graces.points);
+  graces_.write_ahead(*graces.group, {voice, count_of(voice.notes) - 1}, graces.points);
 }
 
 void SymbolWriter::write_clef(const music::Clef& clef, float points_before) {
@@ -86,7 +86,7 @@ void SymbolWriter::write_literal(const std::string& tex) {
 void SymbolWriter::write_graces_before(const Site& site, const Front& front) {
   const music::GraceGroup* previous = site.index > 0 ? site.voice.notes[site.index - 1].graces_after() : nullptr;
   if (previous != nullptr && previous->stands_far_after()) {
-    graces_.write_far_after(*previous, site, front.previous_graces);
+    graces_.write_ahead(*previous, site, front.previous_graces);
   }
   if (site.note().graces_before() != nullptr) graces_.write_before(site, front.own_graces);
 }

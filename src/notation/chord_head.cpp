@@ -8,6 +8,12 @@
 #include "notation/tremolo.h"
 
 namespace tov::notation {
+namespace {
+
+struct HeadLook {
+  int duration = 0;  // that decides the form of the head
+  int dots = 0;
+};
 
 HeadLook head_look(const Site& site) {
   const music::Note& note = site.note();
@@ -19,7 +25,10 @@ HeadLook head_look(const Site& site) {
   return {std::min(pair, music::half), music::dots_of(pair)};
 }
 
-std::string chord_head_macro(HeadLook look, music::HeadShift shift) {
+}  // namespace
+
+std::string chord_head_macro(const Site& site, music::HeadShift shift) {
+  const HeadLook look = head_look(site);
   if (look.duration == music::breve) return "\\zbreve";
   const char side = shift == music::HeadShift::left ? 'l' : shift == music::HeadShift::right ? 'r' : 'z';
   const char form = look.duration >= music::whole ? 'w' : look.duration >= music::half ? 'h' : 'q';

@@ -8,14 +8,7 @@
 
 namespace tov::notation {
 
-struct HeadLook {
-  int duration = 0;  // that decides the form of the head
-  int dots = 0;
-};
-
-HeadLook head_look(const Site& site);
-
 /// Without its pitch.
-std::string chord_head_macro(HeadLook look, music::HeadShift shift);
+std::string chord_head_macro(const Site& site, music::HeadShift shift);
 
 }  // namespace tov::notation

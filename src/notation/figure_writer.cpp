@@ -77,7 +77,8 @@ class Stack {
 
   void write_digit(char digit) {
     line_.add(macros_.figure, tex::arg(drop_), '{');
-    if (is_digit(digit) && skip('s')) line_.add("\\ligfont");
+    const bool is_letter = is_one_of(digit, "sx");  // which TeX would read as part of the font's name
+    if (!is_letter && skip('s')) line_.add("\\ligfont");
     line_.add(digit, '}');
   }
 

@@ -70,9 +70,12 @@ void HeadWriter::write_accidental(const Site& site, bool big) {
 void HeadWriter::write_dot_shift(const Site& site) { move_dot(site, site.note(), site.note().level); }
 
 void HeadWriter::write_chord_note(const Site& site, const music::Head& head, const HeadShape& shape) {
-  const HeadLook look = head_look(site);
   move_dot(site, head, shape.level);
-  if (!head.ornaments.empty()) line_.add(ornaments_text(site, {head, shape.level, look.duration}, speller_));
+  if (!head.ornaments.empty()) {
+    // To its ornaments, a chord note in an x-tuplet is always a short note with a stem.
+    const int duration = site.note().member ? music::quarter : site.note().duration;
+    line_.add(ornaments_text(site, {head, shape.level, duration}, speller_));
+  }
   if (head.arpeggio) arpeggios_.add_end(site, shape.level);
 
   std::string accidental;
@@ -80,7 +83,7 @@ void HeadWriter::write_chord_note(const Site& site, const music::Head& head, con
     const int shift = shape.accidental_shift_twentieths.value_or(0);
     accidental = accidental_of(site, head.accidental, head.level, shift, !style_.small_accidentals);
   }
-  line_.add(accidental, chord_head_macro(look, shape.shift), speller_.spell(shape.level, site.middle_line()).padded());
+  line_.add(accidental, chord_head_macro(site, shape.shift), speller_.spell(shape.level, site.middle_line()).padded());
 }
 
 /// The dot of a head on a line goes into the space above, which in a lower voice may be asked to be the space below.

@@ -31,6 +31,7 @@ TEST(FigureWriter, StacksTheRowsOfAFigure) {
       {"6n5n", R"(\Figu0{6}\Figu3{\fsmna}\Figu4{5}\Figu7{\natfig})"},
       {"03:5", R"(\Cont0{3}\Figu4{5})"},
       {"601.5-3", R"(\Figu0{6}\Cont4{1.5}\Figu7{\fsmfl}\Figu8{3})"},
+      {"01.5.", R"(\Cont0{1.5}\Figu4{.})"},
       {"_________#", R"(\Figu{35}{\sharpfig})"},
       {"#_5", R"(\Figu{-1}{\fsmsh}\Figu4{5})"},
       {"##", R"(\Figu{-1}{\fsmsh}\Figu{-1}{\sharpfig})"},

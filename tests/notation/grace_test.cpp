@@ -49,6 +49,7 @@ TEST(Graces, AreSlurredToOrFromTheirNote) {
       {"Gsd5 c05 /", R"(\zcu d}\tslur0c)"},
       {"G2sld5 e c25 s c s /", R"(\isluru1d\zqb0d)"},
       {"Gsd4 r2 r /", R"(\zcu d}\tslur0d\hpause)"},
+      {"r2 GsAd4 r /", R"(\islurd0g\hpause)"},
       {"c04 GsAd /", R"(\islurd0c\wh c\gaft{1.5}{\zcu d\tslur0d})"},
       {"c25 G2Wsd e c2 s | c0 s /", R"(\tbu0\tslur0e\zqb0e)"},
       {"c25 G2Wsd e c2 s | c0 s /", R"(\isluru1c)"},

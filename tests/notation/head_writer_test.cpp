@@ -24,11 +24,13 @@ TEST(ChordNotes, LookLikeTheirMainNote) {
       {"c04x3 d e zg /", R"(\zh g\hu e)"},
       {"c04x3d ze d zf e /", R"(\zhp{'e}\hup c)"},
       {"c04x3d ze d zf e /", R"(\zq f\qu d)"},
+      {"c44x3F ze d r4 r2 /", R"(\zqp e)"},
       {"c24xT ze g r2 /", R"(\zh e)"},
       {"c24dxT g+ ze r4 /", R"(\zhp)"},
   };
   expect_excerpts(excerpts);
   EXPECT_THAT(typeset({.music = "c94 zer /", .meter = "4 2 4 2"}), HasSubstr(R"(\zbreve e\breve c)"));
+  EXPECT_THAT(typeset({.music = "c94x3 ze d e /", .meter = "4 2 4 2"}), HasSubstr(R"(\zw{'e}\wh c)"));
 }
 
 TEST(Accidentals, TakeTheirFormsAndShifts) {
@@ -41,6 +43,7 @@ TEST(Accidentals, TakeTheirFormsAndShifts) {
       {"r2 b23s zdf /", R"(\bigfl d\zh d\loffset{.80}{\sh b}\hu b)"},
       {"As r2 c24 zessc /", R"(\cdsh e\zh e\hu c)"},
       {"r2 d24 zcs /", R"(\bigsh c\rh d\hu c)"},
+      {"r2 c24 zes<5.35 /", R"(\loffset{5.35}{\bigsh e})"},
       {"r2 c24si zefi /", R"(\hpause\zh e\hu c)"},
   };
   expect_excerpts(excerpts);

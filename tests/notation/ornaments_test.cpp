@@ -19,6 +19,8 @@ TEST(Ornaments, HaveTheirMacrosAndOrder) {
       {"c04 oT /", R"(\Trille{'g}{1.0})"},
       {"c04 oTt12.5 /", R"(\trille{'g}{12.5})"},
       {"c04 oT0 /", R"(\zcharnote{'g}{\it tr})"},
+      {"c04 oT2 ze oT3 /", R"(\Trille{'g}{3.0}\zw{`e}\Trille{`g}{2.0})"},
+      {"c04x3 dD zf of /", R"(\fermataup)"},
       {"c24 of r /", R"(\fermataup{'e}\hu)"},
       {"c24d of ofd r4 /", R"(\Fermatadown c\Fermataup{'e}\hup)"},
   };
@@ -59,6 +61,7 @@ TEST(Ornaments, LeaveTheParenthesisOfADottedNoteToTheDot) {
   const Excerpt excerpts[] = {
       {"c24d o) o( r4 /", R"(}\lpn c\hum c{c})"},
       {"c24d o) o> r4 /", R"(}\usf{'e}\hum{`c}c)"},
+      {"r2d o) r4 /", R"(\rpn{'b}\hpausep)"},
       {"c24dx3 d e o) r4 /", R"(\rpn e\qu e)"},
   };
   expect_excerpts(excerpts);

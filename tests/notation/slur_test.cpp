@@ -98,6 +98,13 @@ TEST(Slurs, PostScriptSlursAreEndedAndResumedAtASystemBreak) {
   EXPECT_THAT(tex, HasSubstr(R"(\nextvoice\tslur1{'e})"));
 }
 
+TEST(Slurs, AreNotResumedOnAStaffThatANewMovementLeavesOut) {
+  const Outcome outcome =
+      run_text(Piece{.music = "Apl\nc04 /\nc05 s /\nL2Mn11t c04 /", .clefs = "tt", .systems = 2}.text());
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_THAT(outcome.tex, Not(HasSubstr("afterruleskip}\\is")));
+}
+
 TEST(Slurs, RaiseTheBarNumberOfTheSystemThatTheyRunInto) {
   const auto two_systems = [](const std::string& music) { return typeset({.music = music, .systems = 2}); };
   EXPECT_THAT(two_systems("c06 s | e05 s /"), HasSubstr(R"(\def\raisebarno{7.5\internote})"));

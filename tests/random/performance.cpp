@@ -1,0 +1,175 @@
+#include "random/performance.h"
+
+#include <array>
+#include <string_view>
+
+#include "common/numbers.h"
+#include "random/keyboard.h"
+
+namespace tov::test::random {
+namespace {
+
+struct Settings {
+  int gap = 10;
+  std::map<int, int> transpositions;  // by instrument
+
+  void follow(const Cue& cue) {
+    if (cue.kind == Cue::Kind::gap) gap = cue.value;
+    if (cue.kind == Cue::Kind::transposition) transpositions[cue.instrument] = cue.value;
+  }
+};
+
+int white_key(int level) {
+  constexpr std::array semitones = {0, 2, 4, 5, 7, 9, 11};
+  const int step = modulo(level - 1, 7);
+  return 12 * ((level - 1 - step) / 7 + 1) + semitones[step];
+}
+
+int signature_semitones(int level, int key) {
+  constexpr std::string_view order_of_sharps = "fcgdaeb";
+  const auto place = static_cast<int>(order_of_sharps.find("cdefgab"[modulo(level - 1, 7)]));
+  return place < key ? 1 : 6 - place < -key ? -1 : 0;
+}
+
+/// The slurs that a note starts and does not end again.
+std::vector<SlurTip> slurs_from(const Note& note) {
+  std::vector<SlurTip> open;
+  for (const SlurTip& tip : note.slur_tips) {
+    std::erase_if(open, [&](const SlurTip& earlier) { return earlier.label == tip.label; });
+    if (tip.starts) open.push_back(tip);
+  }
+  return open;
+}
+
+/// Plays one voice of one staff.
+class Player {
+ public:
+  Player(const Manuscript& manuscript, int staff, bool upper) : manuscript_(manuscript), staff_(staff), upper_(upper) {}
+
+  /// Until a setting is first given, it has the value that it is given last.
+  std::vector<MidiNote> play() {
+    for (const Block& block : manuscript_.blocks) {
+      for (const Cue& cue : block.cues) settings_.follow(cue);
+    }
+    for (const Block& block : manuscript_.blocks) {
+      for (const Cue& cue : block.cues) follow(cue);
+      play_block(block);
+    }
+    return keyboard_.finish();
+  }
+
+ private:
+  /// A slur from the last note, which is a tie if it ends on the same level of the next.
+  struct Tie {
+    SlurTip start;
+    int key = 0;
+  };
+
+  void follow(const Cue& cue) {
+    settings_.follow(cue);
+    if (cue.kind == Cue::Kind::pause) keyboard_.rest(static_cast<float>(cue.value));
+    if (cue.kind == Cue::Kind::start_passage) keyboard_.start_passage(cue.value, settings_.gap);
+    if (cue.kind == Cue::Kind::end_passage) keyboard_.end_passage(settings_.gap);
+    if (cue.kind == Cue::Kind::replay_passage) keyboard_.replay_passage(cue.value, settings_.gap);
+  }
+
+  void play_block(const Block& block) {
+    for (const Voice& voice : block.voices) {
+      if (voice.staff != staff_ || voice.upper != upper_) continue;
+      for (const std::vector<Note>& bar : voice.bars) play_bar(bar, block);
+      return;
+    }
+    keyboard_.rest(static_cast<float>(block.length));
+    carried_.clear();
+    ties_.clear();
+  }
+
+  /// A slur from the last note carries that note's accidental over the bar line.
+  void play_bar(const std::vector<Note>& bar, const Block& block) {
+    in_bar_.clear();
+    for (const Note& note : bar) play_note(note, block);
+    std::map<int, int> carried;
+    for (const SlurTip& slur : slurs_from(bar.back())) {
+      if (const std::optional<int> semitones = accidental_on(slur.level)) carried[slur.level] = *semitones;
+    }
+    carried_ = carried;
+  }
+
+  void play_note(const Note& note, const Block& block) {
+    // A carried accidental holds for as long as its level is repeated.
+    std::erase_if(carried_, [&](auto entry) { return std::ranges::count(note.heads, entry.first, &Head::level) == 0; });
+    std::erase_if(ties_, [&](const Tie& tie) { return !survives(tie, note); });
+    if (note.heads.empty()) return keyboard_.rest(note.length);
+
+    std::vector<int> keys(note.heads.size());
+    std::vector<int> tied;
+    for (std::size_t turn = 1; turn <= keys.size(); ++turn) {
+      const std::size_t index = turn % keys.size();  // the main head is read last
+      const Head& head = note.heads[index];
+      if (head.accidental) in_bar_[head.level] = *head.accidental;
+      const auto tie = std::ranges::find(ties_, head.level, [](const Tie& t) { return t.start.level; });
+      const bool is_tied = tie != ties_.end() && !head.accidental;
+      keys[index] = is_tied ? tie->key : key_of(head.level, note.time, block);
+      if (is_tied) tied.push_back(keys[index]);
+    }
+    keyboard_.play(keys, tied, note.length, settings_.gap);
+    open_ties(note, keys);
+  }
+
+  /// A tie waits through rests, and must end on its own level of the next note.
+  static bool survives(const Tie& tie, const Note& note) {
+    const auto end = std::ranges::find(note.slur_tips, tie.start.label, &SlurTip::label);
+    return end == note.slur_tips.end() ? note.heads.empty() : end->level == tie.start.level;
+  }
+
+  void open_ties(const Note& note, const std::vector<int>& keys) {
+    ties_.clear();
+    for (const SlurTip& slur : slurs_from(note)) {
+      if (slur.label != SlurTip::no_label && !(slur.label == SlurTip::plain_tie && manuscript_.postscript_slurs))
+        continue;
+      ties_.push_back({slur, keys[std::ranges::find(note.heads, slur.level, &Head::level) - note.heads.begin()]});
+    }
+  }
+
+  std::optional<int> accidental_on(int level) const {
+    if (in_bar_.contains(level)) return in_bar_.at(level);
+    return carried_.contains(level) ? std::optional(carried_.at(level)) : std::nullopt;
+  }
+
+  int key_of(int level, float time, const Block& block) {
+    const bool key_has_changed = block.key_change && time > block.key_change->time - 0.01F;
+    const int sounding = level + settings_.transpositions[manuscript_.instrument_of_staff[staff_]];
+    const int by_signature = signature_semitones(sounding, key_has_changed ? block.key_change->key : block.key);
+    const std::optional<int> accidental = accidental_on(level);
+    return white_key(sounding) + accidental.value_or(0) +
+           (!accidental || block.relative_accidentals ? by_signature : 0);
+  }
+
+  const Manuscript& manuscript_;
+  int staff_;
+  bool upper_;
+  Settings settings_;
+  Keyboard keyboard_;
+  std::map<int, int> in_bar_;  // semitones by level
+  std::map<int, int> carried_;
+  std::vector<Tie> ties_;
+};
+
+bool has_upper_voice(const Manuscript& manuscript, int staff) {
+  return std::ranges::any_of(manuscript.blocks, [&](const Block& block) {
+    return std::ranges::count(block.voices, staff, &Voice::staff) == 2;
+  });
+}
+
+}  // namespace
+
+std::vector<std::vector<MidiNote>> perform(const Manuscript& manuscript) {
+  std::vector<std::vector<MidiNote>> tracks;
+  for (int staff = count_of(manuscript.instrument_of_staff) - 1; staff >= 0; --staff) {
+    if (has_upper_voice(manuscript, staff)) tracks.push_back(Player(manuscript, staff, true).play());
+    tracks.push_back(Player(manuscript, staff, false).play());
+  }
+  return tracks;
+}
+
+}  // namespace tov::test::random

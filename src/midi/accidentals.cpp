@@ -51,7 +51,7 @@ void Accidentals::end_note() {
 
 void Accidentals::end_bar(const music::Note& last) {
   for (const music::SlurItem& slur : last.slurs) {
-    if (last.rest || !slur.starts || !slur.level) continue;
+    if (last.rest || !last.leaves_open(slur) || !slur.level) continue;
     std::optional<int> semitones = latest(in_bar_, *slur.level);
     if (!semitones) semitones = latest(carried_, *slur.level);
     if (semitones) carried_on_.push_back({*slur.level, *semitones});

@@ -56,7 +56,7 @@ std::optional<int> ToneReader::key_tied_to(const music::Head& head, const music:
 void ToneReader::open_slurs(const music::Note& note) {
   open_slurs_.clear();
   for (const music::SlurItem& slur : note.slurs) {
-    if (!slur.starts || !can_tie(slur)) continue;
+    if (!note.leaves_open(slur) || !can_tie(slur)) continue;
     for (int head = 0; head < count_of(tones_); ++head) {
       if (head_of(note, head).level == slur.level) open_slurs_.push_back({slur.id, *slur.level, tones_[head].key});
     }

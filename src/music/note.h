@@ -118,6 +118,11 @@ struct Note : Head {
   /// A dot of its own, that is, not one within an x-tuplet.
   bool is_dotted() const { return !member && !is_power_of_two(duration); }
 
+  /// Whether this item of `slurs` starts a slur that does not end on the same note.
+  bool leaves_open(const SlurItem& item) const {
+    return item.starts && &item == &*std::ranges::find(slurs.rbegin(), slurs.rend(), item.id, &SlurItem::id);
+  }
+
   const GraceGroup* graces_before() const { return grace_group(true); }
   const GraceGroup* graces_after() const { return grace_group(false); }
 

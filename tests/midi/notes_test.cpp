@@ -48,6 +48,7 @@ TEST(MidiNotes, PitchFollowsTheSignatureAndTheAccidentals) {
       {0, "I f44si f fn f /", {66, 66, 65, 65}},
       {0, "I c24 zef e /", {60, 63, 63}},
       {0, "I f04s | f /", {66, 65}},
+      {0, "I ( f04s ) | f /", {66, 65}},
       {0, "I f24s f t | f t g /", {66, 66, 66, 67}},
       {0, "I f04s s1 /\nf44 s1 f g f /", {66, 66, 66, 67, 65}},
       {0, "I f04s s1 | f s1 | f /", {66, 66, 65}},

@@ -1,7 +1,6 @@
 #include "notation/beam_writer.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "common/numbers.h"
 #include "common/text.h"
@@ -14,8 +13,6 @@ namespace {
 using Form = BeamSegment::Form;
 using music::HeadShift;
 using music::Stem;
-
-constexpr int most_flags = 3;  // at the ends of an unbeamed x-tuplet
 
 /// Whether the note comes no later than the opening of a segment that is the voice's own.
 bool leads(const Site& site, const BeamSegment& segment) {
@@ -33,13 +30,12 @@ bool waits_for_opening(const Site& site, const BeamSegment& segment, float last_
 }  // namespace
 
 BeamWriter::BeamWriter(tex::Line& line, tex::Speller& speller, NoteWriter& notes, FigureDrops& drops,
-                       const bar::Metrics& metrics, bool tuplet_macros, Reporter& reporter)
+                       const bar::Metrics& metrics, bool tuplet_macros)
     : line_(line),
       speller_(speller),
       notes_(notes),
       drops_(drops),
       metrics_(metrics),
-      reporter_(reporter),
       tuplet_marks_(speller, metrics, tuplet_macros) {}
 
 void BeamWriter::open(Site& site, const bar::SpacingBlock& block) {
@@ -185,18 +181,8 @@ void BeamWriter::append_without_beam(const Site& site, const std::optional<Tremo
   } else if (tremolo) {
     tremolo->append_unbeamed(text_, speller_);
   } else {
-    check_flags(site);
     append_flagged_note(text_, site, speller_, line_.document());
   }
-}
-
-void BeamWriter::check_flags(const Site& site) {
-  if (std::abs(site.place().beams) <= most_flags) return;
-  const BeamSegment& segment = segment_of(site);
-  const bool first = site.index == segment.first;
-  if (!first && (site.index != segment.last || follows_dotted_member(site.voice, site.index))) return;
-  reporter_.console();
-  reporter_.fail_on_console(concat("(Error in ", first ? "beamn1" : "beamend", ", send source to Dr. Kel)"));
 }
 
 void BeamWriter::add_text() {

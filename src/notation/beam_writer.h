@@ -6,7 +6,6 @@
 
 #include "bar/bar.h"
 #include "bar/metrics.h"
-#include "common/reporter.h"
 #include "music/ensemble.h"
 #include "notation/beam_course.h"
 #include "notation/beam_macros.h"
@@ -25,7 +24,7 @@ class BeamWriter {
  public:
   /// `metrics` is kept up to date by its owner.
   BeamWriter(tex::Line& line, tex::Speller& speller, NoteWriter& notes, FigureDrops& drops, const bar::Metrics& metrics,
-             bool tuplet_macros, Reporter& reporter);
+             bool tuplet_macros);
 
   /// The bar stays in place until its last note has been written.
   void start_bar(const bar::Bar& bar) { bar_ = &bar; }
@@ -61,7 +60,6 @@ class BeamWriter {
   void append_in_beam(const Site& site, const std::optional<TremoloNote>& tremolo);
   void end_beam(const Site& site);
   void append_without_beam(const Site& site, const std::optional<TremoloNote>& tremolo);
-  void check_flags(const Site& site);
 
   void add_text();
 
@@ -70,7 +68,6 @@ class BeamWriter {
   NoteWriter& notes_;
   FigureDrops& drops_;
   const bar::Metrics& metrics_;
-  Reporter& reporter_;
   TupletMarks tuplet_marks_;
 
   const bar::Bar* bar_ = nullptr;

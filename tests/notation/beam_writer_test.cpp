@@ -167,19 +167,8 @@ TEST(Tuplets, DrawEachMemberAtItsOwnValue) {
       two_beats);
 }
 
-TEST(Tuplets, RefuseFourFlagsAtTheEndsOfABracket) {
-  const struct {
-    std::string music;
-    std::string message;
-  } cases[] = {
-      {"e84ax8 e e e e e e e r8 r4 r2 /", "\n (Error in beamn1, send source to Dr. Kel)\n"},
-      {"e84ax8D e e e e e e r8 r4 r2 /", "\n (Error in beamend, send source to Dr. Kel)\n"},
-  };
-  for (const auto& [music, message] : cases) {
-    const Outcome outcome = run_text(Piece{.music = music}.text());
-    EXPECT_EQ(outcome.status, 1) << music;
-    EXPECT_THAT(outcome.console, HasSubstr(message));
-  }
+TEST(Tuplets, HaveFourFlagsAtTheEndsOfABracketToo) {
+  EXPECT_THAT(typeset({.music = "e34ax2n f r1 r8 r4 r2 /"}), HasSubstr(R"(\ccccu e\ccccu f)"));
 }
 
 TEST(Tremolos, JoinTheirNotesWithBeamsAndStrokes) {

@@ -6,6 +6,7 @@ void Switches::switch_group_shift(const input::Cursor& cursor, bool on) {
   if (on && group_shift) cursor.fail("Started a group shift without stopping prior one!", -1);
   if (!on && !group_shift) cursor.fail("Ended a group shift without starting one!", -1);
   group_shift = on;
+  shift_reached_bar_line = false;
 }
 
 void Switches::pass_note(const input::Cursor& cursor, bool ends_bar) {

@@ -38,7 +38,7 @@ std::string Setup::text(Dice& dice, const PagePlan& plan, bool must_give_pages) 
                                               : concat(plan.pages(), ' ', plan.systems());
   const int half_beats = 2 * pickup / meter.beat;
 
-  std::string text = dice.one_in(10) ? "---\n\\def\\solo{\\it solo}\n---\n" : "";
+  std::string text = dice.one_in(10) ? "---\n\\input musixtex\n---\n" : "";
   append(text, ensemble_text(staves_of_instruments, count_of(clefs)), '\n');
   append(text, meter.beats, ' ', meter.beat_code, ' ', meter.printed, ' ');
   append(text, half_beats / 2, is_odd(half_beats) ? ".5 " : " ", key, '\n');

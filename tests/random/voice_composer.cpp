@@ -64,15 +64,13 @@ class VoiceComposer {
     if (!plan_.upper && dice_.wants(Feature::clefs) && dice_.one_in(2)) change_clef();
     if (!slot.beam_start.empty()) desk_.typist.add(slot.beam_start);
     marks_.before_note();
-    if (dice_.wants(Feature::graces)) graces(note, "{|s}{|||X{1..3}|X.5}");
+    graces_before(note);
     if (!has_notes_) memory_.reference = melody_.reference();
     has_notes_ = true;
 
     heads(slot, note);
     if (plan_.number == 0 && !has_segno_ && !slot.tuplet_goes_on) segno();
-    if (dice_.wants(Feature::graces) && dice_.one_in(2)) {
-      graces(note, dice_.one_in(2) && marks_.reserve_grace_slur() ? "{A|W}s" : "{A|W}");
-    }
+    graces_after(note);
     marks_.after_note(slot);
     if (!slot.beam_end.empty()) desk_.typist.add(slot.beam_end);
   }
@@ -90,8 +88,24 @@ class VoiceComposer {
     if (has_segno_) desk_.type("og{|{|-}{1..12}}");
   }
 
-  void graces(Note& note, std::string_view placement) {
-    const int count = dice_.pick({1, 1, 1, 2, 3, dice_.between(4, 12)});
+  /// A lone grace note can stand at most 99 points ahead of the next note, with all that comes between them.
+  void graces_before(Note& note) {
+    const bool must_be_narrow = std::exchange(after_lone_grace_, false);
+    if (!dice_.wants(Feature::graces)) return;
+    graces(note, must_be_narrow ? dice_.between(1, 2) : grace_count(),
+           must_be_narrow ? "{|s}" : "{|s}{|||X{1..3}|X.5}");
+  }
+
+  void graces_after(Note& note) {
+    if (!dice_.wants(Feature::graces) || dice_.one_in(2)) return;
+    const int count = grace_count();
+    after_lone_grace_ = count == 1;
+    graces(note, count, dice_.one_in(2) && marks_.reserve_grace_slur() ? "{A|W}s" : "{A|W}");
+  }
+
+  int grace_count() { return dice_.pick({1, 1, 1, 2, 3, dice_.between(4, 12)}); }
+
+  void graces(Note& note, int count, std::string_view placement) {
     std::string text = dice_.spell(concat('G', count > 1 ? concat(count) : "{|x}", "{||m{0..4}}{||u|l}", placement));
     for (int grace = 0; grace < count; ++grace) {
       const SpelledHead head = melody_.next(1, 7);
@@ -163,6 +177,7 @@ class VoiceComposer {
   int joinable_symbol_ = 0;
   bool has_notes_ = false;
   bool has_segno_ = false;
+  bool after_lone_grace_ = false;
 };
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST(Tuplets, DrawEachMemberAtItsOwnValue) {
 }
 
 TEST(Tuplets, HaveFourFlagsAtTheEndsOfABracketToo) {
-  EXPECT_THAT(typeset({.music = "e34ax2n f r1 r8 r4 r2 /"}), HasSubstr(R"(\ccccu e\ccccu f)"));
+  EXPECT_THAT(typeset({.music = "e34ax2n f r3 r1 r8 r4 r2 /"}), HasSubstr(R"(\ccccu e\ccccu f)"));
 }
 
 TEST(Tremolos, JoinTheirNotesWithBeamsAndStrokes) {

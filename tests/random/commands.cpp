@@ -30,7 +30,7 @@ Meter any_meter(Dice& dice) {
 
 void Commands::open_piece() {
   if (desk_.postscript_slurs) desk_.type(concat("Ap", postscript_option, postscript_option));
-  if (dice_.one_in(6)) desk_.type("{w{300..700}{|p}|w{120..250}m|h{8..12}{|.5}i|h{500..900}}");
+  if (dice_.one_in(6)) desk_.type("{{w|l}{300..700}{|p}|w{120..250}m|h{8..12}{|.5}i|h{500..900}}");
   if (dice_.one_in(6)) desk_.type("AS" + for_each_instrument("{0|-|s|t}", ""));
   if (dice_.one_in(20)) desk_.typist.add_lines(R"(AN1"part")");
   if (dice_.one_in(20)) desk_.type("F");

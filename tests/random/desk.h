@@ -8,6 +8,7 @@
 
 #include "common/text.h"
 #include "random/dice.h"
+#include "random/page_plan.h"
 #include "random/typist.h"
 
 namespace tov::test::random {
@@ -30,12 +31,13 @@ struct StaffMemory {
 };
 
 struct Desk {
-  explicit Desk(unsigned seed) : dice(seed), typist(dice) {}
+  explicit Desk(unsigned seed) : dice(seed), typist(dice), pages(dice) {}
 
   void type(std::string_view pattern) { typist.add(dice.spell(pattern)); }
 
   Dice dice;
   Typist typist;
+  PagePlan pages;
 
   bool postscript_slurs = false;
   bool heard = false;     // there is a MIDI command

@@ -20,15 +20,17 @@ struct SlurTip {
 
   char label = no_label;
   bool starts = false;
-  int level = 0;  // of its head; 0 on a rest
+  int level = 0;  // of its head; 0 on a rest itself
 };
 
 struct Note {
   float time = 0;  // from the start of the block
   float length = 0;
-  std::vector<Head> heads;  // the main one first; none for a rest
+  bool rest = false;
+  std::vector<Head> heads;  // the main one first; a rest may have chord notes, which are silent
   std::vector<SlurTip> slur_tips;
   std::vector<int> grace_levels;
+  bool has_late_graces = false;  // "W": they stand ahead of the next note or bar line
 };
 
 struct Voice {
@@ -61,7 +63,7 @@ struct Block {
 };
 
 struct Manuscript {
-  std::map<std::string, std::string> files;  // "piece.tov", and those that it includes
+  std::map<std::string, std::string> files;  // "piece.tov", those that it includes, and perhaps "options/tov.mod"
   std::vector<int> instrument_of_staff;      // in the setup data
   bool postscript_slurs = false;
   bool makes_midi = false;

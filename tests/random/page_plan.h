@@ -12,7 +12,7 @@ class PagePlan {
  public:
   explicit PagePlan(Dice& dice) : dice_(dice) {}
 
-  void add_bars(int bars) { open_bars_ += bars; }
+  void add_bar() { ++open_bars_; }
 
   /// The command that starts a system, and perhaps a page, with the next bar.
   std::string force_break() {

@@ -34,6 +34,7 @@ int signature_semitones(int level, int key) {
 /// The slurs that a note starts and does not end again.
 std::vector<SlurTip> slurs_from(const Note& note) {
   std::vector<SlurTip> open;
+  if (note.rest) return open;
   for (const SlurTip& tip : note.slur_tips) {
     std::erase_if(open, [&](const SlurTip& earlier) { return earlier.label == tip.label; });
     if (tip.starts) open.push_back(tip);
@@ -97,9 +98,11 @@ class Player {
 
   void play_note(const Note& note, const Block& block) {
     // A carried accidental holds for as long as its level is repeated.
-    std::erase_if(carried_, [&](auto entry) { return std::ranges::count(note.heads, entry.first, &Head::level) == 0; });
+    std::erase_if(carried_, [&](auto entry) {
+      return note.rest || std::ranges::count(note.heads, entry.first, &Head::level) == 0;
+    });
     std::erase_if(ties_, [&](const Tie& tie) { return !survives(tie, note); });
-    if (note.heads.empty()) return keyboard_.rest(note.length);
+    if (note.rest) return keyboard_.rest(note.length);
 
     std::vector<int> keys(note.heads.size());
     std::vector<int> tied;
@@ -108,9 +111,10 @@ class Player {
       const Head& head = note.heads[index];
       if (head.accidental) in_bar_[head.level] = *head.accidental;
       const auto tie = std::ranges::find(ties_, head.level, [](const Tie& t) { return t.start.level; });
-      const bool is_tied = tie != ties_.end() && !head.accidental;
-      keys[index] = is_tied ? tie->key : key_of(head.level, note.time, block);
-      if (is_tied) tied.push_back(keys[index]);
+      keys[index] = tie != ties_.end() && !head.accidental ? tie->key : key_of(head.level, note.time, block);
+      // A chord note may restate its accidental, where the main note has none.
+      const bool may_be_tied = !head.accidental || !note.heads.front().accidental;
+      if (may_be_tied && tie != ties_.end() && tie->key == keys[index]) tied.push_back(tie->key);
     }
     keyboard_.play(keys, tied, note.length, settings_.gap);
     open_ties(note, keys);
@@ -119,7 +123,7 @@ class Player {
   /// A tie waits through rests, and must end on its own level of the next note.
   static bool survives(const Tie& tie, const Note& note) {
     const auto end = std::ranges::find(note.slur_tips, tie.start.label, &SlurTip::label);
-    return end == note.slur_tips.end() ? note.heads.empty() : end->level == tie.start.level;
+    return end == note.slur_tips.end() ? note.rest : !note.rest && end->level == tie.start.level;
   }
 
   void open_ties(const Note& note, const std::vector<int>& keys) {

@@ -4,7 +4,6 @@
 #include "random/commands.h"
 #include "random/desk.h"
 #include "random/manuscript.h"
-#include "random/page_plan.h"
 #include "random/rhythm.h"
 #include "random/setup.h"
 #include "random/voice_composer.h"
@@ -26,7 +25,7 @@ class PieceComposer {
         heard_(dice_.one_in(2)),
         setup_(dice_, heard_ ? most_heard_voices : most_voices),
         commands_(desk_, setup_.staves_of_instruments),
-        pages_(dice_),
+
         meter_(setup_.meter) {}
 
   Manuscript compose() {
@@ -36,8 +35,10 @@ class PieceComposer {
     const bool optimised = dice_.one_in(30);
     if (optimised) desk_.type("Ao");
     for (int left = dice_.pick({1, 1, 2, 2, 3, 4, 6}); left > 0; --left) compose_block(left == 1);
-    pages_.end_piece();
-    return {.files = desk_.typist.files(setup_.text(dice_, pages_, optimised)),
+    desk_.pages.end_piece();
+    auto files = desk_.typist.files(setup_.text(dice_, desk_.pages, optimised));
+    if (!optimised && dice_.one_in(30)) files["options/tov.mod"] = "Abd\n";
+    return {.files = std::move(files),
             .instrument_of_staff = setup_.instrument_of_staff,
             .postscript_slurs = desk_.postscript_slurs,
             .makes_midi = heard_ && !optimised,
@@ -73,24 +74,20 @@ class PieceComposer {
   void compose_block(bool is_last) {
     Block block;
     start_block(block, is_last);
-    std::vector<int> lengths(dice_.one_in(20) ? dice_.between(1, most_bars_in_block) : dice_.between(1, 3),
-                             meter_.bar_length());
-    if (blocks_.empty() && setup_.pickup > 0) lengths.front() = setup_.pickup;
-    const bool has_multibar_rest = dice_.wants(Feature::whole_bar_rests) && lengths.back() == meter_.bar_length();
-    const int multibar =
-        has_multibar_rest ? dice_.between(lengths.front() == lengths.back() ? 0 : 1, count_of(lengths) - 1) : -1;
-
-    std::vector<VoicePlan> voices = plan_voices(has_multibar_rest);
-    for (int bar = 0; bar < count_of(lengths); ++bar) {
-      block.length += lengths[bar];
-      if (bar == multibar) {
+    std::vector<VoicePlan> voices = plan_voices();
+    const int bars = dice_.between(1, dice_.one_in(20) ? most_bars_in_block : 3);
+    const int multibar = dice_.wants(Feature::whole_bar_rests) ? dice_.between(0, bars - 1) : bars;
+    for (int bar = 0; bar < bars; ++bar) {
+      const bool is_pickup = blocks_.empty() && bar == 0 && setup_.pickup > 0;
+      const int length = is_pickup ? setup_.pickup : meter_.bar_length();
+      if (bar == multibar && !is_pickup) {
         add_multibar_rest(voices);
       } else {
-        add_bar(voices, lengths[bar], count_of(lengths));
+        add_bar(voices, length, bars);
       }
+      block.length += length;
     }
     type_voices(voices, block, is_last);
-    pages_.add_bars(count_of(lengths));
     blocks_.push_back(std::move(block));
   }
 
@@ -116,18 +113,16 @@ class PieceComposer {
   }
 
   void force_break() {
-    const std::string line_break = pages_.force_break();
+    const std::string line_break = desk_.pages.force_break();
     if (dice_.one_in(2)) return commands_.start_movement(line_break);
     desk_.typist.add(line_break);
   }
 
-  /// The bottom and top staves count the multibar rests of a block, and so cannot have two.
-  std::vector<VoicePlan> plan_voices(bool has_multibar_rest) {
+  std::vector<VoicePlan> plan_voices() {
     const int staves = count_of(desk_.instrument_of_staff);
     std::vector<VoicePlan> voices;
     for (int staff = 0, second_number = staves; staff < staves; ++staff) {
       voices.push_back({staff, false, staff});
-      if (has_multibar_rest && (staff == 0 || staff == staves - 1)) continue;
       if (may_share_[staff] && !dice_.one_in(4)) voices.push_back({staff, true, second_number++});
     }
     return voices;
@@ -137,7 +132,8 @@ class PieceComposer {
     const int bars = dice_.pick({1, 2, 9, 12, 120});
     const auto length = static_cast<float>(meter_.bar_length());
     for (VoicePlan& voice : voices) {
-      voice.bars.push_back({{.kind = Slot::Kind::multibar, .value = bars, .length = length, .rest = true}});
+      const Slot::Kind kind = voice.upper ? Slot::Kind::whole_bar : Slot::Kind::multibar;
+      voice.bars.push_back({{.kind = kind, .value = bars, .length = length, .rest = true}});
     }
   }
 
@@ -177,7 +173,7 @@ class PieceComposer {
   bool heard_;
   Setup setup_;
   Commands commands_;
-  PagePlan pages_;
+
   Meter meter_;
   std::vector<bool> may_share_;
   bool has_midi_command_ = false;

@@ -2,9 +2,11 @@
 //
 // TOV_SEEDS=5000-9999 in the environment runs those seeds in place of the usual ones, and TOV_SEEDS=5000 that one.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <set>
 #include <span>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -24,28 +26,39 @@ using Fault = std::optional<std::string>;
 
 constexpr std::string_view usual_seeds = "1-200";
 
-std::vector<const Note*> notes_of(const Manuscript& manuscript, int staff, bool upper) {
-  std::vector<const Note*> notes;
+/// What one voice of a staff must print in the whole piece.
+struct Part {
+  std::vector<std::vector<int>> chords;  // their levels
+  std::vector<int> graces;
+  bool has_graces_at_bar_line = false;
+
+  void add(const std::vector<Note>& bar) {
+    for (const Note& note : bar) {
+      chords.emplace_back();
+      for (const Head& head : note.heads) chords.back().push_back(head.level);
+      graces.insert(graces.end(), note.grace_levels.begin(), note.grace_levels.end());
+    }
+    has_graces_at_bar_line |= bar.back().has_late_graces;
+  }
+};
+
+std::array<Part, 2> parts_on(int staff, const Manuscript& manuscript) {
+  std::array<Part, 2> parts;
   for (const Block& block : manuscript.blocks) {
     for (const Voice& voice : block.voices) {
-      if (voice.staff != staff || voice.upper != upper) continue;
-      for (const std::vector<Note>& bar : voice.bars) {
-        for (const Note& note : bar) notes.push_back(&note);
-      }
+      if (voice.staff != staff) continue;
+      for (const std::vector<Note>& bar : voice.bars) parts[voice.upper ? 1 : 0].add(bar);
     }
   }
-  return notes;
+  return parts;
 }
 
 /// The heads of a chord may come in any order, because the two of a second can change places.
-Fault compare_heads(std::span<const Note* const> notes, std::span<const int> printed) {
-  for (int number = 1; const Note* note : notes) {
-    std::set<int> expected;
-    for (const Head& head : note->heads) expected.insert(head.level);
-    const std::span<const int> chord = printed.first(std::min(note->heads.size(), printed.size()));
-    const std::set<int> found(chord.begin(), chord.end());
-    if (found != expected || chord.size() != note->heads.size()) {
-      return concat("note ", number, " is printed at ", PrintToString(found), ", not ", PrintToString(expected));
+Fault compare_heads(const Part& part, std::span<const int> printed) {
+  for (int number = 1; const std::vector<int>& chord : part.chords) {
+    const std::span<const int> found = printed.first(std::min(chord.size(), printed.size()));
+    if (found.size() != chord.size() || std::set(found.begin(), found.end()) != std::set(chord.begin(), chord.end())) {
+      return concat("note ", number, " is printed at ", PrintToString(found), ", not ", PrintToString(chord));
     }
     printed = printed.subspan(chord.size());
     ++number;
@@ -53,9 +66,16 @@ Fault compare_heads(std::span<const Note* const> notes, std::span<const int> pri
   return printed.empty() ? Fault() : "too many heads are printed";
 }
 
-Fault compare_graces(std::span<const Note* const> notes, const std::vector<int>& printed) {
-  std::vector<int> expected;
-  for (const Note* note : notes) expected.insert(expected.end(), note->grace_levels.begin(), note->grace_levels.end());
+/// Grace notes at a bar line get a notes group of their own, which need not say whose they are.
+Fault compare_graces(const std::array<Part, 2>& parts, std::array<std::vector<int>, 2> printed) {
+  std::array expected = {parts[0].graces, parts[1].graces};
+  if (parts[1].has_graces_at_bar_line) {
+    for (auto& [lower, upper] : {std::tie(expected[0], expected[1]), std::tie(printed[0], printed[1])}) {
+      lower.insert(lower.end(), upper.begin(), upper.end());
+      upper.clear();
+      std::ranges::sort(lower);
+    }
+  }
   if (printed == expected) return std::nullopt;
   return concat("grace notes are printed at ", PrintToString(printed), ", not ", PrintToString(expected));
 }
@@ -65,12 +85,13 @@ Fault check_tex(const Manuscript& manuscript, std::string_view tex) {
   if (!reading.faults.empty()) return "TeX file, " + reading.faults.front();
   if (reading.heads.size() != manuscript.instrument_of_staff.size()) return "the number of staves is wrong";
   for (int staff = 0; staff < count_of(reading.heads); ++staff) {
+    const std::array<Part, 2> parts = parts_on(staff, manuscript);
     for (const int voice : {0, 1}) {
-      const std::vector<const Note*> notes = notes_of(manuscript, staff, voice == 1);
-      Fault fault = compare_heads(notes, reading.heads[staff][voice]);
-      if (!fault) fault = compare_graces(notes, reading.grace_heads[staff][voice]);
+      const Fault fault = compare_heads(parts[voice], reading.heads[staff][voice]);
       if (fault) return concat("staff ", staff + 1, ", voice ", voice + 1, ": ", *fault);
     }
+    if (const Fault fault = compare_graces(parts, reading.grace_heads[staff]))
+      return concat("staff ", staff + 1, ": ", *fault);
   }
   return std::nullopt;
 }
@@ -92,11 +113,10 @@ Fault check_midi(const Manuscript& manuscript, std::string_view midi) {
 }
 
 Fault check(const Manuscript& manuscript) {
-  const Outcome outcome = run_program({"piece"}, [&] {
-    MemoryHost host;
-    host.files = manuscript.files;
-    return host;
-  }());
+  MemoryHost host;
+  host.files = manuscript.files;
+  host.variables["TOVMODDIR"] = "options/";
+  const Outcome outcome = run_program({"piece"}, std::move(host));
   if (outcome.status != 0) return "the piece is refused:\n" + outcome.console;
   const Fault fault = check_tex(manuscript, outcome.tex);
   return fault ? fault : check_midi(manuscript, outcome.midi);

@@ -36,11 +36,12 @@ class VoiceComposer {
 
  private:
   std::vector<Note> compose_bar(const Rhythm& rhythm) {
+    if (plan_.number == 0) count_bar();
     std::vector<Note> notes;
     float time = 0;
     for (const Slot& slot : rhythm) {
-      Note& note = notes.emplace_back(Note{.time = bar_start_ + time, .length = slot.length});
-      if (plan_.number == 0 && slot.kind != Kind::member) command_for_all_staves(note.time, time == 0);
+      Note& note = notes.emplace_back(Note{.time = bar_start_ + time, .length = slot.length, .rest = slot.rest});
+      if (slot.kind != Kind::member) command_for_all_staves(note.time, time == 0);
       compose_note(slot, note);
       time += slot.length;
     }
@@ -50,9 +51,16 @@ class VoiceComposer {
     return notes;
   }
 
+  void count_bar() {
+    if (has_notes_ && dice_.one_in(12)) desk_.type(concat(desk_.pages.force_break(), "{|M{|+3}{|c}}"));
+    desk_.pages.add_bar();
+  }
+
+  /// A key change needs a note of the bottom voice to start with it.
   void command_for_all_staves(float time, bool at_bar_line) {
-    if (!block_.key_change && dice_.wants(Feature::clefs) && dice_.one_in(3)) change_key(desk_, time, block_);
-    if (!dice_.wants(Feature::bar_lines)) return;
+    const bool may_change_key = !block_.key_change && (plan_.number == 0 || at_bar_line);
+    if (may_change_key && dice_.wants(Feature::clefs) && dice_.one_in(3)) change_key(desk_, time, block_);
+    if (plan_.number != 0 || !dice_.wants(Feature::bar_lines)) return;
     if (at_bar_line) {
       desk_.type("{R{l|r|lr|d|D|b|z}|V{b|x|{|b|x}{1|2|1,2|a|last}}}");
     } else if (dice_.one_in(3)) {
@@ -99,8 +107,10 @@ class VoiceComposer {
   void graces_after(Note& note) {
     if (!dice_.wants(Feature::graces) || dice_.one_in(2)) return;
     const int count = grace_count();
-    after_lone_grace_ = count == 1;
-    graces(note, count, dice_.one_in(2) && marks_.reserve_grace_slur() ? "{A|W}s" : "{A|W}");
+    note.has_late_graces = dice_.one_in(2);
+    after_lone_grace_ = count == 1 && note.has_late_graces;
+    const bool slurred = dice_.one_in(2) && marks_.reserve_grace_slur();
+    graces(note, count, concat(note.has_late_graces ? 'W' : 'A', slurred ? "s" : ""));
   }
 
   int grace_count() { return dice_.pick({1, 1, 1, 2, 3, dice_.between(4, 12)}); }
@@ -117,7 +127,8 @@ class VoiceComposer {
 
   void heads(const Slot& slot, Note& note) {
     const bool is_member = slot.kind == Kind::member;
-    const int chord_notes = slot.rest || !dice_.wants(Feature::chords) ? 0 : chord_size(is_member);
+    const bool is_chord = dice_.wants(Feature::chords) && (!slot.rest || dice_.one_in(4));
+    const int chord_notes = is_chord ? chord_size(slot) : 0;
     const bool orders_accidentals = chord_notes > most_chord_notes_to_place || (chord_notes > 0 && dice_.one_in(8));
     const SpelledHead main = slot.rest ? SpelledHead{} : melody_.next(is_member ? 2 : 0, is_member ? 8 : 9);
     marks_.before_head(note, main.head.level);
@@ -131,10 +142,10 @@ class VoiceComposer {
     }
   }
 
-  int chord_size(bool is_member) {
-    return dice_.between(1, !dice_.one_in(5)                ? 3
-                            : is_member || !dice_.one_in(8) ? most_chord_notes_to_place
-                                                            : most_chord_notes);
+  int chord_size(const Slot& slot) {
+    const bool may_order_accidentals = slot.kind != Kind::member && !slot.rest;
+    if (may_order_accidentals && dice_.one_in(40)) return dice_.between(1, most_chord_notes);
+    return dice_.between(1, dice_.one_in(5) ? most_chord_notes_to_place : 3);
   }
 
   /// The notes of a pair make one symbol, unless something stands between them or the point would join a number.
@@ -187,7 +198,7 @@ void compose_voice(Desk& desk, const VoicePlan& plan, Block& block) {
 }
 
 void change_key(Desk& desk, float time, Block& block) {
-  desk.key = desk.dice.between(-7, 7);
+  desk.key = desk.dice.between(-9, 9);
   desk.type(concat("K{|||n}+0", with_sign(desk.key - desk.key_shift)));
   block.key_change = {time, desk.key};
 }

@@ -16,7 +16,7 @@ struct VoicePlan {
   std::vector<Rhythm> bars;
 };
 
-/// Adds the voice to the block. The bottom voice may give that a key change too.
+/// Adds the voice to the block. It may give that a key change too.
 void compose_voice(Desk& desk, const VoicePlan& plan, Block& block);
 
 /// Types a key change, and notes it in the block.

@@ -11,6 +11,8 @@
 namespace tov::test::random {
 namespace {
 
+constexpr int most_characters = 131072;
+constexpr int most_lines = 9599;
 constexpr int most_heard_voices = 15;
 constexpr int most_bars_in_block = 15;
 constexpr int most_notes_in_voice = 200;
@@ -180,8 +182,18 @@ class PieceComposer {
   std::vector<Block> blocks_;
 };
 
+bool is_too_long(const Manuscript& manuscript) {
+  std::string all;
+  for (const auto& [name, contents] : manuscript.files) all += contents;
+  return count_of(all) > most_characters || std::ranges::count(all, '\n') > most_lines;
+}
+
 }  // namespace
 
-Manuscript compose(unsigned seed) { return PieceComposer(seed).compose(); }
+Manuscript compose(unsigned seed) {
+  constexpr unsigned stride = 0x9E3779B9;  // to a seed that nobody is likely to ask for
+  Manuscript manuscript = PieceComposer(seed).compose();
+  return is_too_long(manuscript) ? compose(seed + stride) : std::move(manuscript);
+}
 
 }  // namespace tov::test::random

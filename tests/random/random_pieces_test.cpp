@@ -56,7 +56,7 @@ std::array<Part, 2> parts_on(int staff, const Manuscript& manuscript) {
 /// The heads of a chord may come in any order, because the two of a second can change places.
 Fault compare_heads(const Part& part, std::span<const int> printed) {
   for (int number = 1; const std::vector<int>& chord : part.chords) {
-    const std::span<const int> found = printed.first(std::min(chord.size(), printed.size()));
+    const std::vector<int> found(printed.begin(), printed.begin() + std::min(count_of(chord), count_of(printed)));
     if (found.size() != chord.size() || std::set(found.begin(), found.end()) != std::set(chord.begin(), chord.end())) {
       return concat("note ", number, " is printed at ", PrintToString(found), ", not ", PrintToString(chord));
     }

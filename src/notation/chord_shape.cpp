@@ -56,8 +56,9 @@ void part_seconds(ChordShape& shape, music::Stem stem) {
 }  // namespace
 
 ChordShape shape_chord(const music::Note& note, music::Stem stem, Reporter& reporter) {
-  ChordShape shape = {.main = as_typed(note), .others = {}, .lowest = note.level, .highest = note.level};
-  take_in(shape, shape.main);
+  const int first = note.rest ? note.chord_notes.front().level : note.level;  // a rest is none of the heads
+  ChordShape shape = {.main = as_typed(note), .others = {}, .lowest = first, .highest = first};
+  if (!note.rest) take_in(shape, shape.main);
   shape.others.reserve(note.chord_notes.size());
   for (const music::Head& head : note.chord_notes) take_in(shape, shape.others.emplace_back(as_typed(head)));
   const bool placed_by_user = shape.has_head_on_left || shape.has_head_on_right;

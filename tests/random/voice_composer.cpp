@@ -96,15 +96,16 @@ class VoiceComposer {
     if (has_segno_) desk_.type("og{|{|-}{1..12}}");
   }
 
-  /// A lone grace note can stand at most 99 points ahead of the next note, with all that comes between them.
+  /// A lone grace note can stand at most 99 points ahead of its note, so whatever comes between them must be narrow.
   void graces_before(Note& note) {
-    const bool must_be_narrow = std::exchange(after_lone_grace_, false);
     if (!dice_.wants(Feature::graces)) return;
-    graces(note, must_be_narrow ? dice_.between(1, 2) : grace_count(),
-           must_be_narrow ? "{|s}" : "{|s}{|||X{1..3}|X.5}");
+    const int count = after_lone_grace_ ? dice_.between(1, 2) : grace_count();
+    graces(note, count, after_lone_grace_ ? "{|s}" : "{|s}{|||X{1|2|.5}}");
+    after_lone_grace_ |= count == 1;
   }
 
   void graces_after(Note& note) {
+    after_lone_grace_ = false;
     if (!dice_.wants(Feature::graces) || dice_.one_in(2)) return;
     const int count = grace_count();
     note.has_late_graces = dice_.one_in(2);
@@ -143,6 +144,7 @@ class VoiceComposer {
   }
 
   int chord_size(const Slot& slot) {
+    if (after_lone_grace_) return dice_.between(1, 3);
     const bool may_order_accidentals = slot.kind != Kind::member && !slot.rest;
     if (may_order_accidentals && dice_.one_in(40)) return dice_.between(1, most_chord_notes);
     return dice_.between(1, dice_.one_in(5) ? most_chord_notes_to_place : 3);

@@ -156,7 +156,7 @@ TEST(ParsedBeams, OneWithoutNotesIsLeftOutWithAWarning) {
 TEST(ParsedNotes, OddButHarmlessInputIsSet) {
   const Excerpt cases[] = {
       {"r2b zg4 c /", R"(\zh g\sk)"},  // a head without a stem
-      {"r2b zc0 c4 c /", R"(\zh{````c}\sk)"},
+      {"c21 r2b zc- /", R"(\zh{`c}\sk)"},
       {"r2b zg4 s c s /", R"(\islurd0g)"},
       {"r2b ze ? zg ? c /", R"(\arpeggio{-1}2)"},
       {"c0x2n zeu d /", R"(\zh e)"},

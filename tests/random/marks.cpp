@@ -16,6 +16,7 @@ constexpr std::string_view dynamic_mark = R"({pppp|ppp|pp|p|mp|mf|f|ff|fff|ffff|
 constexpr std::string_view dynamic_shift = "{||{+|-}{0..63}{|{+|-}{0..24}{|.5}}}";
 
 constexpr std::string_view figure_stack = "{||#|-|n|_}{1..9}{|||s}{|{||#|-|n|_}{2..9}{|{2..9}}}{|||#|-|n}";
+constexpr std::string_view figure_signs = "{#|-|n}{||_|#|-|n}";
 constexpr std::string_view figure_line = "{|6|_}0{1..9}{||.5}{||:{2..9}}";
 constexpr std::string_view figure_shift = "{|||+{1..9}|v{|-}{1..9}}";
 
@@ -25,7 +26,7 @@ constexpr std::string_view distance = "{||-|+}{{1..4}|{|1}.{1..9}|{1..30}p}";
 
 void Marks::before_note() {
   if (dice_.wants(Feature::words)) words();
-  if (dice_.wants(Feature::spaces)) space();
+  while (dice_.wants(Feature::spaces)) space();
 }
 
 void Marks::before_head(Note& note, int level) {
@@ -115,7 +116,7 @@ void Marks::dynamic() {
 
 void Marks::figure() {
   const bool delayed = !desk_.typist.in_tuplet() && dice_.one_in(4);
-  const std::string text = dice_.spell(dice_.pick({figure_stack, figure_stack, figure_line, {"{#|-|n}"}}));
+  const std::string text = dice_.spell(dice_.pick({figure_stack, figure_stack, figure_line, figure_signs}));
   desk_.type(concat(delayed ? "x{1..5}{2|4|8|8|1|3}" : "", text, delayed && text.size() == 1 ? "_" : "", figure_shift));
 }
 

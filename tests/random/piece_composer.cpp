@@ -73,7 +73,17 @@ class PieceComposer {
     }
   }
 
+  void compose_block_without_bars() {
+    Block block;
+    commands_.texts();
+    for (int staff = 0; staff < count_of(desk_.instrument_of_staff); ++staff) {
+      compose_voice(desk_, {staff, false, staff}, block);
+      desk_.type("/");
+    }
+  }
+
   void compose_block(bool is_last) {
+    if (dice_.one_in(20)) compose_block_without_bars();
     Block block;
     start_block(block, is_last);
     std::vector<VoicePlan> voices = plan_voices();

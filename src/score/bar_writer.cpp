@@ -80,29 +80,34 @@ void BarWriter::write_texts(const music::Block& block, int header_level) {
   if (block.lower_text) line_.add("\\zcharnote{-6}{\\tempo\\kern-10pt ", *block.lower_text, '}');
 }
 
+/// Steps are counted rather than worked out from times, whose rounding in x-tuplets would add up to a step too many.
 void BarWriter::write_voice(const bar::Bar& bar, const bar::SpacingBlock& group, int index) {
   const bar::BarVoice& voice = bar.voices[index];
   FigureQueue& figures = figures_[index];
   std::span<const bar::ExtraSpace> spaces = clearances_.extra_spaces();
   float now = group.start;
+  int steps_behind = 0;
   symbols_.start_voice();
   for (const music::Slice& slice : bar.slices_of(group)) {
-    if (slice.voice != index) continue;
-    now = skip_to(slice.start, now, group.gap, figures);
-    symbols_.start_shift(voice.notes[slice.note]);
-    write_spaces(spaces, now);
-    figures.write_due(line_, now);
-    symbols_.write(voice, slice.note, clearances_.of(index, slice.note), group);
-    if (!is_centred_rest(bar, voice)) now += group.gap;
+    if (slice.voice == index) {
+      now = skip(steps_behind, now, group.gap, figures);
+      symbols_.start_shift(voice.notes[slice.note]);
+      write_spaces(spaces, slice.start);
+      figures.write_due(line_, now);
+      symbols_.write(voice, slice.note, clearances_.of(index, slice.note), group);
+      if (!is_centred_rest(bar, voice)) now += group.gap;
+      steps_behind = -1;  // the note has taken the coming step
+    }
+    if (slice.gap >= tolerance) ++steps_behind;
   }
   const int end = nearest(bar.slices[group.last].start + group.gap);
   figures.write_before(line_, static_cast<float>(end), now, group.gap);
 }
 
 /// Steps past the times at which only other voices have notes, and returns the time reached.
-float BarWriter::skip_to(float time, float now, float gap, FigureQueue& figures) {
+float BarWriter::skip(int steps, float now, float gap, FigureQueue& figures) {
   figures.write_before(line_, now, now, gap);
-  while (time > now + tolerance) {
+  for (; steps > 0; --steps) {
     line_.add("\\sk");
     now += gap;
     figures.write_before(line_, now, now, gap);
@@ -111,8 +116,8 @@ float BarWriter::skip_to(float time, float now, float gap, FigureQueue& figures)
 }
 
 /// Every voice repeats the extra spaces that it has come to, so that the voices stay aligned.
-void BarWriter::write_spaces(std::span<const bar::ExtraSpace>& waiting, float now) {
-  for (; !waiting.empty() && waiting.front().time < now + tolerance; waiting = waiting.subspan(1)) {
+void BarWriter::write_spaces(std::span<const bar::ExtraSpace>& waiting, float time) {
+  for (; !waiting.empty() && waiting.front().time < time + tolerance; waiting = waiting.subspan(1)) {
     const auto [points, elemskips] = waiting.front().room;
     // Only a space that the user has made negative may draw the notes closer.
     spacing_.fill_later(line_.add_space(), {points, points > 0 ? elemskips : -elemskips});

@@ -46,8 +46,8 @@ class BarWriter {
                    const BarStart& start);
   void write_texts(const music::Block& block, int header_level);
   void write_voice(const bar::Bar& bar, const bar::SpacingBlock& group, int index);
-  float skip_to(float time, float now, float gap, FigureQueue& figures);
-  void write_spaces(std::span<const bar::ExtraSpace>& waiting, float now);
+  float skip(int steps, float now, float gap, FigureQueue& figures);
+  void write_spaces(std::span<const bar::ExtraSpace>& waiting, float time);
   void write_graces_at_bar_line(const music::Ensemble& ensemble, const bar::Bar& bar);
   BarEnd end_of(const bar::Bar& bar) const;
 

@@ -13,6 +13,14 @@ TEST(BarWriter, EveryVoiceStartsFromItsSeparatorAndAFreshOctave) {
   EXPECT_THAT(typeset(piece), HasSubstr(R"(\pnotes{5.66}\wh{'C}|\wh{'c}\nextvoice\wh{'e}&\wh{'g}\en)"));
 }
 
+// The upper half note starts a hair off the lower tuplet, and that error is in the gap of the whole last group.
+TEST(BarWriter, RoundingInTupletsAddsNoStep) {
+  const Piece piece = {.music = "r9 r9 c24x19 c c c c c c c c c c c c c c c c c c /\n r9 c94x9 c c c c c c c c c2 /",
+                       .clefs = "tt",
+                       .meter = "9 2 0 0"};
+  EXPECT_THAT(typeset(piece), Not(HasSubstr("\\sk")));
+}
+
 TEST(BarWriter, LinesWrapBetweenPieces) {
   EXPECT_THAT(run_soundly({.music = "c44 d e f g f e d c d e f g /", .meter = "13 4 0 0"}).tex,
               HasSubstr("\n\\pnotes{2.83}\\qu c\\qu d\\qu e\\qu f\\qu g\\qu f\\qu e\\qu d\\qu c\\qu d\\qu e%\n"

@@ -4,6 +4,8 @@
 #include <bitset>
 #include <vector>
 
+#include "common/reporter.h"
+
 namespace tov::notation {
 
 class BeamNumbers {
@@ -11,6 +13,8 @@ class BeamNumbers {
   static constexpr int count = 24;
   /// For grace notes and tremolos. Only the last of all voices has it too.
   static constexpr int spare = 0;
+
+  explicit BeamNumbers(Reporter& reporter) : reporter_(reporter) {}
 
   /// Each voice has the number that the user knows it by.
   static constexpr int of_voice(int voice) { return (voice + 1) % count; }
@@ -39,11 +43,14 @@ class BeamNumbers {
   /// The number asked for, or while that is in use the highest that is not.
   int free_number(int wanted) const {
     if (!taken_[wanted]) return wanted;
-    int number = count - 1;
-    while (number > 0 && taken_[number]) --number;
-    return number;
+    for (int number = count - 1; number >= 0; --number) {
+      if (!taken_[number]) return number;
+    }
+    reporter_.both();
+    reporter_.fail("You defined the twentyfifth beam, one too many!");
   }
 
+  Reporter& reporter_;
   std::bitset<count> taken_;
   std::vector<int> waiting_;
 };

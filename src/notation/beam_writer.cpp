@@ -30,13 +30,14 @@ bool waits_for_opening(const Site& site, const BeamSegment& segment, float last_
 }  // namespace
 
 BeamWriter::BeamWriter(tex::Line& line, tex::Speller& speller, NoteWriter& notes, FigureDrops& drops,
-                       const bar::Metrics& metrics, bool tuplet_macros)
+                       const bar::Metrics& metrics, bool tuplet_macros, Reporter& reporter)
     : line_(line),
       speller_(speller),
       notes_(notes),
       drops_(drops),
       metrics_(metrics),
-      tuplet_marks_(speller, metrics, tuplet_macros) {}
+      tuplet_marks_(speller, metrics, tuplet_macros),
+      numbers_(reporter) {}
 
 void BeamWriter::open(Site& site, const bar::SpacingBlock& block) {
   const bar::Beam* beam = site.voice.beam_over(site.index);

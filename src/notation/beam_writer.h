@@ -24,7 +24,7 @@ class BeamWriter {
  public:
   /// `metrics` is kept up to date by its owner.
   BeamWriter(tex::Line& line, tex::Speller& speller, NoteWriter& notes, FigureDrops& drops, const bar::Metrics& metrics,
-             bool tuplet_macros);
+             bool tuplet_macros, Reporter& reporter);
 
   /// The bar stays in place until its last note has been written.
   void start_bar(const bar::Bar& bar) { bar_ = &bar; }

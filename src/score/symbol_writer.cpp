@@ -25,7 +25,7 @@ SymbolWriter::SymbolWriter(tex::Line& line, const scan::Survey& survey, const ba
     : line_(line),
       metrics_(metrics),
       notes_(line.document(), speller_, drops),
-      beams_(line, speller_, notes_, drops, metrics, survey.tuplet_macros),
+      beams_(line, speller_, notes_, drops, metrics, survey.tuplet_macros, reporter),
       heads_(line, speller_, metrics, reporter),
       slurs_(line, speller_, slur_numbers_, survey.postscript_slurs, reporter),
       graces_(line, speller_, slur_numbers_, beams_.numbers(), metrics, survey.postscript_slurs, reporter),

@@ -17,7 +17,9 @@ constexpr int most_heard_voices = 15;
 constexpr int most_bars_in_block = 15;
 constexpr int most_notes_in_voice = 200;
 constexpr int most_notes_in_bar = 600;
-constexpr int most_lasting_slurs = 23;  // the slur from a grace note to its main note needs a number too
+// Grace notes need one more of each for a moment.
+constexpr int most_lasting_slurs = 23;
+constexpr int most_lasting_beams = 23;
 
 class PieceComposer {
  public:
@@ -152,6 +154,8 @@ class PieceComposer {
   void add_bar(std::vector<VoicePlan>& voices, int length, int bars_in_block) {
     const int most_notes = std::min(most_notes_in_voice / bars_in_block, most_notes_in_bar / count_of(voices));
     std::vector<BarPlan> plans(voices.size(), {length, most_notes, heard_});
+    const int first = dice_.between(0, count_of(plans) - 1);
+    for (int beam = 0; beam < most_lasting_beams; ++beam) ++plans[(first + beam) % count_of(plans)].beam_numbers;
     if (most_notes >= 24 && dice_.wants(Feature::jump_beams)) plan_jump(plans, length);
     for (int voice = 0; voice < count_of(voices); ++voice) voices[voice].bars.push_back(fill_bar(dice_, plans[voice]));
   }
@@ -160,7 +164,9 @@ class PieceComposer {
   void plan_jump(std::vector<BarPlan>& plans, int length) {
     constexpr int step = 4;
     std::vector<BarPlan*> takers;
-    for (BarPlan& plan : plans) takers.push_back(&plan);
+    for (BarPlan& plan : plans) {
+      if (plan.beam_numbers > 0) takers.push_back(&plan);
+    }
     dice_.shuffle(takers);
     takers.resize(std::min({count_of(takers), length / step, dice_.pick({2, 2, 3})}));
     if (takers.size() < 2) return;

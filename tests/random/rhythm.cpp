@@ -69,7 +69,7 @@ class Drummer {
   Rhythm any_group() {
     const int value = dice_.one_in(3) ? 1 << dice_.between(0, 7) : usual_value_;
     if (dice_.wants(Feature::tuplets)) return tuplet(std::min(value * dice_.pick({1, 2, 2, 4}), breve));
-    if (value >= 4 && dice_.wants(Feature::tremolos)) return tremolo(value);
+    if (value >= 4 && plan_.beam_numbers > 1 && dice_.wants(Feature::tremolos)) return tremolo(value);
     if (value >= 2 && dice_.wants(Feature::pairs)) return pair(value);
     return {plain(value, dots_for(value))};
   }
@@ -164,7 +164,8 @@ class Drummer {
 Rhythm fill_bar(Dice& dice, const BarPlan& plan) {
   Drummer drummer(dice, plan);
   if (!plan.jump) {
-    if (!dice.wants(Feature::whole_bar_rests)) return drummer.fill_and_beam(plan.length, plan.most_notes);
+    if (plan.beam_numbers > 0 && !dice.wants(Feature::whole_bar_rests))
+      return drummer.fill_and_beam(plan.length, plan.most_notes);
     return {{.kind = Kind::whole_bar, .length = static_cast<float>(plan.length), .rest = true}};
   }
   const int third = plan.most_notes / 3;

@@ -43,7 +43,8 @@ struct JumpPart {
 struct BarPlan {
   int length = 0;
   int most_notes = 0;
-  bool heard = false;  // no note may be shorter than the gap between two in the MIDI file
+  bool heard = false;    // no note may be shorter than the gap between two in the MIDI file
+  int beam_numbers = 0;  // its share of those that may be open at once; a tremolo may need two
   std::optional<JumpPart> jump;
 };
 

@@ -1,6 +1,7 @@
 #include "bar/bar.h"
 
 #include <algorithm>
+#include <array>
 
 #include "bar/beam_groups.h"
 #include "bar/keyboard_rests.h"

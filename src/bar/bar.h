@@ -21,6 +21,8 @@ struct Place {
   /// Within a `Beam`: 1 for an eighth, 2 for a sixteenth; in an x-tuplet also 0 for a quarter, -1 for a half and so on.
   int beams = 0;
   int rest_raise = 0;  // in levels; for a rest, with any keyboard placement
+
+  int bottom_line() const { return middle_line - music::middle_line_height; }
 };
 
 /// Also groups an x-tuplet that is too slow to be drawn with a beam.

@@ -50,13 +50,23 @@ void add_tuplet_beams(BarVoice& voice) {
   }
 }
 
-/// Triplets in a quarter get one beam, sextuplets two, and triplets in a half none.
+/// Triplets in a quarter get one beam, sextuplets two, and triplets in a half none. This is the binary logarithm of the
+/// share, tuned so that each usual x-tuplet falls on its customary side.
+int beams_of_share(int duration, int places) {
+  constexpr float log_of_two = 0.69315F;
+  constexpr float weight_of_places = 0.952F;
+  constexpr int bias = 10;                     // keeps the sum positive, so that truncating rounds it down
+  constexpr float biased_threshold = 13.429F;  // the three beams of a 32nd, and where the rounding tips
+  const float log_of_32nds = std::log(static_cast<float>(duration) / 2);
+  const float halvings = (weight_of_places * std::log(static_cast<float>(places)) - log_of_32nds) / log_of_two;
+  return truncated(biased_threshold + halvings) - bias;
+}
+
 void count_tuplet_beams(BarVoice& voice, int first) {
   const std::span<const Note> members = voice.notes.subspan(first, voice.notes[first].tuplet->members);
-  const auto doubled = std::ranges::count_if(members, [](const Note& note) { return note.member->doubled; });
-  const auto places = static_cast<float>(std::ssize(members) + doubled);
-  const auto duration = static_cast<float>(members.back().duration);
-  const int beams = truncated(13.429F + (0.952F * std::log(places) - std::log(duration / 2)) / 0.69315F) - 10;
+  int places = 0;
+  for (const Note& note : members) places += note.member->places();
+  const int beams = beams_of_share(members.back().duration, places);
   bool after_dot = false;
   for (int i = 0; i < count_of(members); ++i) {
     const music::Member& member = *members[i].member;

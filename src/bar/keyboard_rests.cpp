@@ -21,10 +21,11 @@ struct RestExtent {
 /// From the 64th to the breve.
 constexpr std::array<RestExtent, 8> extents = {{{0, 9}, {0, 7}, {0, 5}, {2, 5}, {1, 7, true}, {4, 5}, {5, 6}, {4, 6}}};
 
-constexpr int clearance = 3;
-constexpr int far_away = 50;
+constexpr int above_staff = music::top_line_height + 1;
+constexpr int clearance = 3;  // from the other voice's note
+constexpr int far_away = 50;  // stands for that note when there is none
 
-int height_of(const BarVoice& voice, int note) { return voice.notes[note].level - voice.places[note].middle_line + 4; }
+int height_of(const BarVoice& voice, int note) { return voice.notes[note].level - voice.places[note].bottom_line(); }
 
 /// The next note, unless a blank rest comes first; else the one before.
 std::optional<int> neighbour_height(const BarVoice& voice, int rest) {
@@ -55,9 +56,9 @@ const RestExtent& extent_of(const BarVoice& voice, int rest) {
 // On or near the staff a rest moves by whole spaces only.
 
 int raise_above(const RestExtent& rest, int neighbour, int other) {
-  const int lean = rest.is_quarter && neighbour >= 9 ? 1 : 0;
+  const int lean = rest.is_quarter && neighbour >= above_staff ? 1 : 0;
   const int raise = std::max(other - rest.bottom + clearance, neighbour - rest.bottom - lean);
-  return is_odd(raise) && raise + rest.bottom <= 9 ? raise - 1 : raise;
+  return is_odd(raise) && raise + rest.bottom <= above_staff ? raise - 1 : raise;
 }
 
 int raise_below(const RestExtent& rest, int neighbour, int other) {

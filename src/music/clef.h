@@ -6,6 +6,10 @@
 
 namespace tov::music {
 
+// In levels above the bottom line.
+inline constexpr int middle_line_height = 4;
+inline constexpr int top_line_height = 8;
+
 struct Clef {
   char letter;
   char digit;

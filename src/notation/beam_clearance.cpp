@@ -83,7 +83,7 @@ void clear_figures(const Site& site, const BeamSegment& segment, FigureDrops& dr
   const float bottom = segment.stem == Stem::up ? static_cast<float>(site.note().level)
                                                 : static_cast<float>(segment.line.level) + rise_at(site, segment) -
                                                       stem_length - depth_of_extra_beams(site, segment);
-  const int bottom_line = site.voice.places[segment.first].middle_line - 4;
+  const int bottom_line = site.voice.places[segment.first].bottom_line();
   drops.reach(*figure_line, truncated(static_cast<float>(bottom_line) - bottom + figure_gap));
 }
 

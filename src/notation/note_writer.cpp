@@ -37,9 +37,10 @@ int undotted(int duration) { return is_power_of_two(duration) ? duration : durat
 /// Outside the staff a dot on an odd level would be moved into a space by MusiXTeX, so it is raised by hand.
 std::string short_rest_dots(int dots, int raise) {
   if (dots == 0) return "";
-  const int height = raise + 4;
+  const int height = raise + music::middle_line_height;
   const std::string text = concat(dots == 2 ? "\\ppt" : "\\pt", tex::arg(height));
-  return is_odd(height) && (height < 0 || height > 8) ? concat("\\raise\\internote\\hbox{", text, '}') : text;
+  const bool outside_staff = height < 0 || height > music::top_line_height;
+  return is_odd(height) && outside_staff ? concat("\\raise\\internote\\hbox{", text, '}') : text;
 }
 
 std::string short_rest(int duration, int raise) {

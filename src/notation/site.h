@@ -36,8 +36,12 @@ struct Site {
   const music::Note& note() const { return voice.notes[index]; }
   const bar::Place& place() const { return voice.places[index]; }
   int middle_line() const { return place().middle_line; }
-  int bottom_line() const { return middle_line() - 4; }
+  int bottom_line() const { return place().bottom_line(); }
   music::Stem stem() const { return beam ? beam->stem : voice.own_stem(index); }
+  /// The grace group that follows the note before this one in the bar, or null.
+  const music::GraceGroup* previous_graces() const {
+    return index > 0 ? voice.notes[index - 1].graces_after() : nullptr;
+  }
   /// Where the main note's head is drawn.
   int written_level() const { return chord != nullptr ? chord->main.level : note().level; }
 };

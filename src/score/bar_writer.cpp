@@ -131,7 +131,7 @@ void BarWriter::write_graces_at_bar_line(const music::Ensemble& ensemble, const 
     const LastGraces graces = last_graces(bar, voice, metrics_);
     if (!graces.stands_at_bar_line()) continue;
     if (!staff) line_.add("\\znotes");
-    if (staff == voice.voice->staff) line_.add("\\nextvoice");  // or the first group's octave would last
+    if (staff == voice.voice->staff) line_.add("\\nextvoice");  // ends the other voice's octave
     for (int below = staff.value_or(0); below < voice.voice->staff; ++below) line_.add(ensemble.separator_after(below));
     staff = voice.voice->staff;
     symbols_.start_voice();

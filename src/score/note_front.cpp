@@ -81,10 +81,6 @@ bool previous_head_is_on_left(const Site& site) {
   return !previous.is_chord() && previous.head_shift == HeadShift::left;
 }
 
-const GraceGroup* previous_graces(const Site& site) {
-  return site.index == 0 ? nullptr : site.voice.notes[site.index - 1].graces_after();
-}
-
 /// In points.
 struct GraceWidth {
   float notes = 0;  // from the first head on
@@ -103,7 +99,7 @@ GraceWidth width_of(const GraceGroup* group, float notehead) {
 
 /// From the note leftwards: its accidental, its own group, the previous note's group, and a clef.
 void line_up_graces(Front& front, const Site& site, float notehead) {
-  const GraceGroup* previous_group = previous_graces(site);
+  const GraceGroup* previous_group = site.previous_graces();
   const GraceGroup* own_group = site.note().graces_before();
   // In a run of notes that are each followed by a group, every gap is made wide enough for two.
   const bool counts_next = previous_group != nullptr && own_group == nullptr;
@@ -124,7 +120,7 @@ void line_up_graces(Front& front, const Site& site, float notehead) {
 }  // namespace
 
 bool has_graces_in_front(const Site& site) {
-  return site.note().graces_before() != nullptr || previous_graces(site) != nullptr;
+  return site.note().graces_before() != nullptr || site.previous_graces() != nullptr;
 }
 
 bool has_plain_front(const Site& site, const Approach& approach) {

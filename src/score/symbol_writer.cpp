@@ -84,7 +84,7 @@ void SymbolWriter::write_literal(const std::string& tex) {
 }
 
 void SymbolWriter::write_graces_before(const Site& site, const Front& front) {
-  const music::GraceGroup* previous = site.index > 0 ? site.voice.notes[site.index - 1].graces_after() : nullptr;
+  const music::GraceGroup* previous = site.previous_graces();
   if (previous != nullptr && previous->stands_far_after()) {
     graces_.write_ahead(*previous, site, front.previous_graces);
   }

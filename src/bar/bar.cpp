@@ -85,11 +85,6 @@ void place_notes(Bar& bar, std::span<const music::Clef> clefs) {
 
 }  // namespace
 
-const Beam* BarVoice::beam_over(int note) const {
-  const auto beam = std::ranges::lower_bound(beams, note, {}, &Beam::last);
-  return beam != beams.end() && beam->first <= note ? &*beam : nullptr;
-}
-
 bool BarVoice::has_beam_within(int first_note, int last_note) const {
   const auto beam = std::ranges::lower_bound(beams, first_note, {}, &Beam::last);
   return beam != beams.end() && beam->first <= last_note;

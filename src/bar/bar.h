@@ -1,6 +1,7 @@
 // One bar in time and space. Times are in 64ths, and positions in elemskips, from the start of the bar.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct Place {
   float position = 0;
   float spaced_position = 0;  // with the extra spaces that have been found so far
   int middle_line = 0;
+  std::optional<int> beam;  // index into the voice's beams
   /// Within a `Beam`: 1 for an eighth, 2 for a sixteenth; in an x-tuplet also 0 for a quarter, -1 for a half and so on.
   int beams = 0;
   int rest_raise = 0;  // in levels; for a rest, with any keyboard placement
@@ -46,7 +48,7 @@ struct BarVoice {
   /// The stem that the note has outside a beam.
   music::Stem own_stem(int note) const { return music::stem_of(notes[note], staff_position(note)); }
   /// The beam whose range holds the note, or null.
-  const Beam* beam_over(int note) const;
+  const Beam* beam_over(int note) const { return places[note].beam ? &beams[*places[note].beam] : nullptr; }
   bool has_beam_within(int first_note, int last_note) const;
 };
 

@@ -119,7 +119,9 @@ void group_beams(BarVoice& voice, const music::BarTime& time, const music::Meter
   add_forced_beams(voice, time, reporter);
   add_tuplet_beams(voice);
   for (const auto& [first, last] : automatic_beams(voice, time.length, meter)) add_unless_taken(voice, first, last);
-  for (Beam& beam : voice.beams) {
+  for (int index = 0; index < count_of(voice.beams); ++index) {
+    Beam& beam = voice.beams[index];
+    for (int note = beam.first; note <= beam.last; ++note) voice.places[note].beam = index;
     count_beams(voice, beam);
     beam.stem = stem_of(voice, beam);
   }

@@ -37,7 +37,7 @@ constexpr float from_twentieths(int twentieths) { return 0.05F * static_cast<flo
 /// For a positive number.
 constexpr int floor_log2(int number) { return static_cast<int>(std::bit_width(static_cast<unsigned>(number))) - 1; }
 
-constexpr bool is_power_of_two(int number) { return number > 0 && std::has_single_bit(static_cast<unsigned>(number)); }
+constexpr bool is_power_of_two(int number) { return number > 0 && (number & (number - 1)) == 0; }
 
 constexpr bool is_odd(int number) { return number % 2 != 0; }
 

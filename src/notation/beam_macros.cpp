@@ -76,7 +76,7 @@ void BeamMacros::add(Kind kind, int beams) {
   // A beam that was taken over lies between the two voices, and keeps the side on which it was opened.
   const bool turned = segment_.form == BeamSegment::Form::taken_over;
   append(text_, '\\', static_cast<char>(kind));
-  text_.append(std::min(beams, most_beams), 'b');
+  for (int beam = 0; beam < std::min(beams, most_beams); ++beam) text_ += 'b';
   append(text_, side_letter(turned ? music::opposite(segment_.stem) : segment_.stem), tex::arg(segment_.number));
 }
 

@@ -24,7 +24,7 @@ void append_part(std::string& text, Pitch pitch) {
     return;
   }
   text += '{';
-  text.append(std::abs(pitch.octave_marks), pitch.octave_marks > 0 ? '\'' : '`');
+  for (int marks = std::abs(pitch.octave_marks); marks > 0; --marks) text += pitch.octave_marks > 0 ? '\'' : '`';
   text += pitch.letter;
   text += '}';
 }
@@ -33,7 +33,7 @@ Pitch Speller::spell(int level, int middle_line) {
   const bool capital = uses_capitals(middle_line);
   const int step = modulo(level - level_of_a, music::steps_per_octave);
   const int octave = (level - level_of_a - step) / music::steps_per_octave + (capital ? 2 : 0);
-  return {static_cast<char>((capital ? 'A' : 'a') + step), octave - std::exchange(octave_, octave)};
+  return {octave - std::exchange(octave_, octave), static_cast<char>((capital ? 'A' : 'a') + step)};
 }
 
 }  // namespace tov::tex

@@ -7,12 +7,12 @@ namespace tov::tex {
 
 /// Can be a part of `concat`, `Line::add` and `Document::line`.
 struct Pitch {
-  char letter = 'c';
   int octave_marks = 0;  // negative for octaves down
+  char letter = 'c';
   bool blank_before_letter = false;
 
   /// The form that may follow a control word directly.
-  Pitch padded() const { return {letter, octave_marks, true}; }
+  Pitch padded() const { return {octave_marks, letter, true}; }
 };
 
 void append_part(std::string& text, Pitch pitch);

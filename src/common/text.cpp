@@ -12,4 +12,11 @@ void append_part(std::string& text, Padded number) {
   text.append(digits.data(), length);
 }
 
+std::string roomy_text() {
+  constexpr std::size_t room = 1 << 18;
+  std::string text;
+  text.reserve(room);
+  return text;
+}
+
 }  // namespace tov

@@ -38,6 +38,9 @@ std::string concat(const Parts&... parts) {
   return text;
 }
 
+/// An empty text for a whole file's contents. Room that is never touched costs nothing; moving a growing text does.
+std::string roomy_text();
+
 constexpr bool is_one_of(char c, std::string_view choices) {
   for (const char choice : choices) {
     if (c == choice) return true;

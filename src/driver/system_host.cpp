@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/text.h"
+
 namespace tov::driver {
 
 bool SystemHost::exists(const std::string& path) {
@@ -15,7 +17,7 @@ bool SystemHost::exists(const std::string& path) {
 std::optional<std::string> SystemHost::read_file(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return std::nullopt;
-  std::string contents;
+  std::string contents = roomy_text();
   std::array<char, 16384> buffer{};
   while (const std::size_t length = std::fread(buffer.data(), 1, buffer.size(), file)) {
     contents.append(buffer.data(), length);

@@ -58,8 +58,6 @@ class Cursor {
   void skip(int columns) { move_to(column_ + columns); }
   void skip_line() { column_ = line_columns; }
 
-  /// Whether a read has found no more lines. Lines that are stored after that are still read.
-  bool at_end() const { return at_end_; }
   int next_line_index() const { return next_line_; }
   Spot spot() const { return {text_start_.line, text_start_.column + column_ - 1}; }
 
@@ -98,7 +96,7 @@ class Cursor {
   std::string_view text_;
   Spot text_start_;
   int column_ = line_columns;
-  bool at_end_ = false;
+  bool at_end_ = false;  // a line that is stored after that is still read
   int bar_ = 0;
   Macros macros_;
   Held held_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/text.h"
 #include "midi/command.h"
 #include "midi/track.h"
 
@@ -34,7 +35,7 @@ class FileWriter {
 
   bool with_dump_;
   int voices_added_ = 0;
-  std::string bytes_;
+  std::string bytes_ = roomy_text();
   std::string dump_;
 };
 

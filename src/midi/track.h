@@ -8,6 +8,7 @@
 
 #include "common/numbers.h"
 #include "common/reporter.h"
+#include "common/text.h"
 #include "music/duration.h"
 
 namespace tov::midi {
@@ -62,7 +63,7 @@ class Track {
 
   int channel_;
   Reporter& reporter_;
-  std::string bytes_;
+  std::string bytes_ = roomy_text();
   int waiting_ticks_ = 0;
   std::array<Passage, highest_macro_number + 1> passages_;
   int open_passage_ = 0;

@@ -33,6 +33,8 @@ struct LevelSlot {
 
 class Document {
  public:
+  Document() { text_of(Section::body) = roomy_text(); }
+
   /// A whole line of the body. It stands before whatever a `Line` still holds.
   template <typename... Parts>
   void line(const Parts&... parts) {

@@ -15,8 +15,7 @@ void warn_about_saving(Cursor& cursor) {
 }
 
 int read_macro_number(Cursor& cursor) {
-  cursor.expect(nonzero_digits, R"(Must input number after "MR","MP", or "MS"!)");
-  const Number number = cursor.number();
+  const Number number = expect_number(cursor, nonzero_digits, R"(Must input number after "MR","MP", or "MS"!)");
   if (number.end != ' ') cursor.fail("Macro number must be followed by a blank!");
   return number.rounded();
 }
@@ -53,14 +52,12 @@ std::pair<int, int> read_fraction(Cursor& cursor) {
 Number expect_signed(Cursor& cursor, std::string_view no_sign, std::string_view no_digit) {
   const char sign = cursor.current();
   if (!is_sign(sign)) cursor.fail(no_sign);
-  cursor.expect(digits, no_digit);
-  const Number number = cursor.number();
+  const Number number = expect_number(cursor, digits, no_digit);
   return {static_cast<float>(sign_value(sign)) * number.value, number.end};
 }
 
 music::InstrumentKey read_instrument_key(Cursor& cursor, int instruments) {
-  cursor.expect(nonzero_digits, "There must be an instrument number here!");
-  const int instrument = cursor.number().rounded();
+  const int instrument = expect_number(cursor, nonzero_digits, "There must be an instrument number here!").rounded();
   if (instrument > instruments) cursor.fail("Instrument number out of range!");
   const Number steps = expect_signed(cursor, R"(1st character after instrument number must be "+,-"!)",
                                      "There must be a transposition amount here!");

@@ -29,7 +29,8 @@ HeadLook head_look(const Site& site) {
 
 std::string chord_head_macro(const Site& site, music::HeadShift shift) {
   const HeadLook look = head_look(site);
-  if (look.duration == music::breve) return "\\zbreve";
+  // Breves have no heads to either side of the stem.
+  if (look.duration >= music::breve) return std::string("\\zbreve").append(look.dots, 'p');
   const char side = shift == music::HeadShift::left ? 'l' : shift == music::HeadShift::right ? 'r' : 'z';
   const char form = look.duration >= music::whole ? 'w' : look.duration >= music::half ? 'h' : 'q';
   return concat('\\', side, form).append(look.dots, 'p');

@@ -30,6 +30,8 @@ TEST(ChordNotes, LookLikeTheirMainNote) {
   };
   expect_excerpts(excerpts);
   EXPECT_THAT(typeset({.music = "c94 zer /", .meter = "4 2 4 2"}), HasSubstr(R"(\zbreve e\breve c)"));
+  EXPECT_THAT(typeset({.music = "c94d ze zg /", .meter = "6 2 6 2"}), HasSubstr(R"(\zbrevep e\zbrevep g\brevep c)"));
+  EXPECT_THAT(typeset({.music = "c94dd ze /", .meter = "7 2 7 2"}), HasSubstr(R"(\zbrevepp e\brevepp c)"));
   EXPECT_THAT(typeset({.music = "c94x3 ze d e /", .meter = "4 2 4 2"}), HasSubstr(R"(\zw{'e}\wh c)"));
 }
 

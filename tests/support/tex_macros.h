@@ -75,7 +75,7 @@ inline constexpr TexMacro tex_macros[] = {
     {"brevep whp hup hlp qup qlp cup clp ccup cclp cccup ccclp", "h", Effect::none, 1},
     {"brevepp whpp hupp hlpp qupp qlpp cupp clpp ccupp cclpp cccupp ccclpp", "h", Effect::none, 1},
     {"brevem whm hum hlm qum qlm cum clm ccum cclm cccum ccclm", "hp", Effect::none, 1},
-    {"zbreve zw zwp zwpp zh zhp zhpp zq zqp zqpp", "h"},
+    {"zbreve zbrevep zbrevepp zw zwp zwpp zh zhp zhpp zq zqp zqpp", "h"},
     {"lw lwp lwpp lh lhp lhpp lq lqp lqpp rw rwp rwpp rh rhp rhpp rq rqp rqpp", "h"},
     {"qqs hs qs ds qp hpause hpausep hpausepp pause pausep pausepp pausc PAuse PAusep PAusepp", "", Effect::none, 1},
     {"lifthpause lifthpausep lifthpausepp liftpause liftpausep liftpausepp liftpausc", "i", Effect::none, 1},

@@ -67,7 +67,7 @@ void HeadWriter::write_accidental(const Site& site, bool big) {
   line_.add(accidental_of(site, note.accidental, level_of(site), shift, big));
 }
 
-void HeadWriter::write_dot_shift(const Site& site) { move_dot(site, site.note(), site.note().level); }
+void HeadWriter::write_dot_shift(const Site& site) { move_dot(site, site.note(), site.written_level()); }
 
 void HeadWriter::write_chord_note(const Site& site, const music::Head& head, const HeadShape& shape) {
   move_dot(site, head, shape.level);

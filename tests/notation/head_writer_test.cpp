@@ -65,6 +65,8 @@ TEST(DotShifts, PrecedeTheirHead) {
       {"c24dd zed-1 r8 /", R"(\TOVpt{-1.0}{.0}1}\makeatother\zhpp e\hupp c)"},
       {"Ad e24d r4 //\nc05 /", R"(\TOVpt{-2.0}{.0}0}\makeatother\hlp e)"},
       {"Ad d24d zgd+.5+1 r4 //\nc05 /", R"(\TOVpt{-1.5}{1.0}0}\makeatother\zhp g\hlp d)"},
+      // The main note of this second is drawn at f, in a space; only the head on the line has its dot lowered.
+      {"Ad e24d zf r4 //\nc05 /", R"(\TOVpt{-2.0}{.0}0}\makeatother\lhp e\hlp f)"},
   };
   expect_excerpts(excerpts);
 }

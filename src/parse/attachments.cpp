@@ -57,6 +57,7 @@ void Attachments::end_voice() {
   warn_if(!next.slurs.empty(), "slur start");
 
   slurs_.end_voice();
+  ornaments_.end_voice();
   spaces_.end_bar();
   spaces_.end_group();
   figures_.end_voice();

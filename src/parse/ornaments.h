@@ -15,6 +15,8 @@ class Ornaments {
   void read();
   /// Gives the head the ornaments that are being repeated.
   void repeat_on(music::Head& head);
+  /// Repeats end with their voice.
+  void end_voice() { repeated_[voice_.voice()].clear(); }
   void end_block() { last_trill_noteheads_ = default_trill_noteheads; }
 
  private:

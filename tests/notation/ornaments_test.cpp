@@ -1,9 +1,14 @@
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "support/piece.h"
 
 namespace tov::test {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 // Over a whole note on middle C the usual place is the g above the staff, which is written 'g.
 TEST(Ornaments, HaveTheirMacrosAndOrder) {
@@ -25,6 +30,13 @@ TEST(Ornaments, HaveTheirMacrosAndOrder) {
       {"c24d of ofd r4 /", R"(\Fermatadown c\Fermataup{'e}\hup)"},
   };
   expect_excerpts(excerpts);
+}
+
+TEST(Ornaments, RepeatUpToTheEndOfTheirVoice) {
+  const std::string tex = typeset({.music = "c45 oT: d e f /\ng4 a b c /"});
+  const std::size_t second_block = tex.find("% Bar count 2");
+  EXPECT_THAT(tex.substr(0, second_block), HasSubstr(R"(\Trille{'a}{1.0}\ql{`f}\en)"));
+  EXPECT_THAT(tex.substr(second_block), Not(HasSubstr("Trille")));
 }
 
 TEST(Ornaments, KeepClearOfNoteStemAndStaff) {

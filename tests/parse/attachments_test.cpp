@@ -79,7 +79,7 @@ TEST(ParsedOrnaments, RepeatUpToTheNoteThatTurnsThemOff) {
   const Parsed parsed = parse({"c8 o.: cx3 o> d e c o: c c2 oT3: /\nc0 /"});
   EXPECT_THAT(each(parsed.voice().notes, [](const Note& note) { return count_of(note.ornaments); }),
               ElementsAre(1, 2, 1, 1, 1, 0, 1));
-  EXPECT_THAT(parsed.voice(0, 1).notes[0].ornaments, ElementsAre(FieldsAre(trill, none, none, 1)));
+  EXPECT_THAT(parsed.voice(0, 1).notes[0].ornaments, IsEmpty());
   EXPECT_THAT(parse({"c2 oT3: c o: /"}).note(1).ornaments, ElementsAre(FieldsAre(trill, none, none, 3)));
   EXPECT_THAT(parse({"c2 oT3: c oT2 o: /"}).note(1).ornaments, ElementsAre(FieldsAre(trill, none, none, 2)));
 }

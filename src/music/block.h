@@ -91,7 +91,7 @@ struct Block {
   std::optional<HeaderText> header;
   std::optional<std::string> lower_text;
   std::vector<TitleLine> titles;
-  std::optional<Movement> movement;
+  std::vector<Movement> movements;  // in the order of their systems
   std::optional<PageSkips> page_skips;
   std::optional<float> next_page_factor;  // on the staff distance
 

@@ -18,8 +18,8 @@ void Movements::read_line_break(music::Block& block) {
   const int system = nearest(read_number(cursor_)) - 1;
   if (cursor_.take_if('P')) read_number(cursor_);
   if (cursor_.take() != 'M') return;
-  block.movement = read_movement();
-  block.movement->system = system;
+  block.movements.push_back(read_movement());
+  block.movements.back().system = system;
 }
 
 music::Movement Movements::read_movement() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <utility>
 
@@ -38,7 +39,7 @@ class ScoreWriter {
 
  private:
   void write_bar(const music::Block& block, int index);
-  bool movement_is_due() const { return movement_ && systems_.begun() >= movement_->system; }
+  bool movement_is_due() const { return !movements_.empty() && systems_.begun() >= movements_.front().system; }
   void show_progress(const NextBar& bar);
   BarStart cross_bar_line(const NextBar& bar);
   void start_first_system();
@@ -62,7 +63,7 @@ class ScoreWriter {
 
   int bars_written_ = 0;
   music::Clef last_top_clef_ = music::treble_clef;  // with which the last bar began
-  std::optional<music::Movement> movement_;         // waiting for its system
+  std::deque<music::Movement> movements_;           // waiting for their systems
 };
 
 ScoreWriter::ScoreWriter(tex::Document& document, const scan::Survey& survey, const layout::Layout& layout,
@@ -84,7 +85,9 @@ void ScoreWriter::write_block(const music::Block& block) {
   pages_.start_block(block);
   clefs_.start_block(block);
   changes_.start_block(block);
-  if (block.movement && block.movement->system > 0) movement_ = block.movement;
+  for (const music::Movement& movement : block.movements) {
+    if (movement.system > 0) movements_.push_back(movement);
+  }
 
   if (bars_written_ == 0) pages_.write_top(block);
   for (int index = 0; index < count_of(block.bars); ++index) write_bar(block, index);
@@ -155,9 +158,12 @@ int ScoreWriter::break_system(const NextBar& bar) {
   const int usual_height = bar_number_height(survey_);
   const int raise = bar_number_raise(bar);
   if (raise > 0) document_.line(bar_number_setting(usual_height + raise), '%');
-  const std::optional<music::Movement> movement =
-      bar.starts_movement ? std::exchange(movement_, std::nullopt) : std::nullopt;
-  if (movement) start_movement(bar, *movement);
+  std::optional<music::Movement> movement;
+  if (bar.starts_movement) {
+    movement = movements_.front();
+    movements_.pop_front();
+    start_movement(bar, *movement);
+  }
   if (pages_.is_full()) {
     break_page(block);
   } else {

@@ -20,6 +20,11 @@ void check_tremolo(Cursor& cursor) {
   if (is_one_of(cursor.peek(), "1234")) cursor.skip(1);
 }
 
+/// A dotted pair dots its first note, which can have no dot of its own.
+void check_undotted(const Cursor& cursor, int dots) {
+  if (dots > 0) cursor.fail(R"(After a dotted note, "." can only be part of a dot shift!)");
+}
+
 [[noreturn]] void refuse_option(const Cursor& cursor) {
   cursor.report("Illegal character!");
   show_character_code(cursor.reporter(), cursor.current());
@@ -41,6 +46,7 @@ Pair NoteScanner::scan_pair_mark() {
   const Pair pair = input::pair_marked(cursor_.current());
   if (pair == Pair::halved) return pair;
   if (bars_.at_bar_line()) cursor_.fail("This note spans a bar line!", -1);
+  if (last_.shares.empty()) check_undotted(cursor_, last_.dots);
   bars_.take_back(last_.duration, std::max(1, count_of(last_.shares)));
   last_.duration = music::first_of_pair(pair, last_.duration);
   count(last_);
@@ -79,6 +85,7 @@ bool NoteScanner::read_option(Symbol& symbol) {
   if (is_digit(c)) {
     read_digit(symbol);
   } else if (is_one_of(c, ".,")) {
+    if (c == '.') check_undotted(cursor_, symbol.dots);
     symbol.begins = input::pair_marked(c);
   } else if (c == 'x') {
     symbol.shares = check_tuplet(cursor_, symbol.doubled, bars_, attachments_);

@@ -32,6 +32,9 @@ TEST(ScanErrors, Notes) {
       {". c", 1, R"("." or "," must be in same input block, after affected note)"},
       {"c6,d", 4, "This note would be shorter than a 64th"},
       {"c8.dx2 e", 8, "An xtuplet cannot be the second note of a pair"},
+      {"c4d.e", 4, R"(After a dotted note, "." can only be part of a dot shift)"},
+      {"c4dd.e", 5, R"(After a dotted note, "." can only be part of a dot shift)"},
+      {"c4d ze .e", 8, R"(After a dotted note, "." can only be part of a dot shift)"},
   };
   expect_rejections(rejections);
 }
@@ -146,7 +149,7 @@ TEST(ScanErrors, BeamsGracesFiguresAndArpeggios) {
       {"[ c8 ]jx", 8, "This character must be a blank"},
       {"[ c8 ]x", 7, R"("]" must be followed by blank, "j", "-", or "[")"},
       {"[ c8 ][ c4", 11, "Unbeamable thing in forced beam"},
-      {"[ c8d .d", 7, "Unbeamable thing in forced beam"},
+      {"[ c8d .d", 7, R"(After a dotted note, "." can only be part of a dot shift)"},
       {"Gm5a", 3, R"(A digit less than 5 must follow "m" in a grace note)"},
       {"GXa", 3, R"(A number must follow "X" in a grace note)"},
       {"G3 a b c", 3, R"(In grace, expected "a"-"g")"},

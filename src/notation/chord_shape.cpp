@@ -55,6 +55,11 @@ void part_seconds(ChordShape& shape, music::Stem stem) {
 
 }  // namespace
 
+bool has_head_at(const ChordShape& shape, int level) {
+  return shape.main.level == level ||
+         std::ranges::any_of(shape.others, [&](const HeadShape& head) { return head.level == level; });
+}
+
 ChordShape shape_chord(const music::Note& note, music::Stem stem, Reporter& reporter) {
   const int first = note.rest ? note.chord_notes.front().level : note.level;  // a rest is none of the heads
   ChordShape shape = {.main = as_typed(note), .others = {}, .lowest = first, .highest = first};

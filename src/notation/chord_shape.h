@@ -27,5 +27,7 @@ struct ChordShape {
 };
 
 ChordShape shape_chord(const music::Note& note, music::Stem stem, Reporter& reporter);
+/// Whether one of the heads is drawn at the level.
+bool has_head_at(const ChordShape& shape, int level);
 
 }  // namespace tov::notation

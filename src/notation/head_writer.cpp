@@ -86,12 +86,14 @@ void HeadWriter::write_chord_note(const Site& site, const music::Head& head, con
   line_.add(accidental, chord_head_macro(site, shape.shift), speller_.spell(shape.level, site.middle_line()).padded());
 }
 
-/// The dot of a head on a line goes into the space above, which in a lower voice may be asked to be the space below.
+/// The dot of a head on a line goes into the space above, which in a lower voice may be asked to be the space below,
+/// unless a head of the chord stands in that space with its own dot.
 void HeadWriter::move_dot(const Site& site, const music::Head& head, int level) {
   const music::Note& note = site.note();
   const music::Voice& voice = *site.voice.voice;
+  const bool space_below_taken = site.chord != nullptr && has_head_at(*site.chord, level - 1);
   const bool lowered = style_.lower_dots && voice.shared && !voice.upper && !note.rest && note.is_dotted() &&
-                       !is_odd(level - site.middle_line());
+                       !is_odd(level - site.middle_line()) && !space_below_taken;
   if (!lowered && !head.dot_shift) return;
   music::DotShift shift = head.dot_shift.value_or(music::DotShift{});
   if (lowered) shift.raise_levels -= lowered_dot_levels;

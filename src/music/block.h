@@ -64,6 +64,7 @@ struct Movement {
   int gap_internotes = 0;
   std::optional<float> indentation;  // as a fraction of the width
   bool continue_bar_numbers = false;
+  std::vector<std::string> name_settings;  // TeX, written as it starts, unless it is the first of its block
 };
 
 /// Extra room around the next page break, in internotes.

@@ -1,6 +1,8 @@
 #include "parse/movements.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/text.h"
 #include "input/commands.h"
@@ -18,8 +20,14 @@ void Movements::read_line_break(music::Block& block) {
   const int system = nearest(read_number(cursor_)) - 1;
   if (cursor_.take_if('P')) read_number(cursor_);
   if (cursor_.take() != 'M') return;
-  block.movements.push_back(read_movement());
-  block.movements.back().system = system;
+  music::Movement movement = read_movement();
+  movement.system = system;
+  // The names of a later movement in the block wait for it, so as not to rename the instruments of the one before.
+  if (block.movements.empty()) {
+    for (const std::string& setting : movement.name_settings) document_.line(setting, '%');
+    movement.name_settings.clear();
+  }
+  block.movements.push_back(std::move(movement));
 }
 
 music::Movement Movements::read_movement() {
@@ -34,7 +42,7 @@ music::Movement Movements::read_movement() {
       default: read_instruments(); names_shown = true;
     }
   }
-  write_names(names_shown);
+  movement.name_settings = name_settings(names_shown);
   return movement;
 }
 
@@ -65,11 +73,13 @@ void Movements::write_size_of(int instrument) {
   document_.line("\\setsize", instrument + 1, '\\', name, "value%");
 }
 
-void Movements::write_names(bool shown) {
+std::vector<std::string> Movements::name_settings(bool shown) const {
+  std::vector<std::string> settings;
   for (int instrument = 0; instrument < staves_.ensemble().instruments(); ++instrument) {
     const std::string& name = setup_.instrument_names[staves_.player_of(instrument)];
-    document_.line(shown ? tex::name_setting(instrument, name) : tex::no_name_setting(instrument), '%');
+    settings.push_back(shown ? tex::name_setting(instrument, name) : tex::no_name_setting(instrument));
   }
+  return settings;
 }
 
 }  // namespace tov::parse

@@ -1,6 +1,9 @@
 // The "L" command. The layout has placed its break; what is left is a new movement, and the instruments that it prints.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "input/cursor.h"
 #include "input/setup.h"
 #include "music/block.h"
@@ -23,7 +26,7 @@ class Movements {
   void read_instruments();
   void write_staves_of(int instrument);
   void write_size_of(int instrument);
-  void write_names(bool shown);
+  std::vector<std::string> name_settings(bool shown) const;
 
   input::Cursor& cursor_;
   VoiceBuilder& voice_;

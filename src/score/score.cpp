@@ -187,6 +187,7 @@ int ScoreWriter::bar_number_raise(const NextBar& bar) {
 }
 
 void ScoreWriter::start_movement(const NextBar& bar, const music::Movement& movement) {
+  for (const std::string& setting : movement.name_settings) document_.line(setting, '%');
   const int ending = bar_lines_.movement_ending(bar);
   if (movement.continue_bar_numbers) document_.line("\\advance\\barno1\\startbarno\\barno%");
   document_.line("\\newmovement", tex::arg(movement.gap_internotes), ending, tex::arg(bar.block.ensemble.instruments()),

@@ -8,6 +8,7 @@ using music::Voice;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Optional;
 
 TEST(ParsedBlocks, NumberTheirBarsFromAPickupAndPastAMultibarRest) {
@@ -124,7 +125,7 @@ TEST(ParsedMovements, MayPrintOtherInstruments) {
             "\\nostartrule\n\\setstaffs11%\n\\setclef13%\n\\setsize1\\smallvalue%\n\\setname1{ }%\n"
             "\\startrule\n\\setstaffs11%\n\\setclef19%\n\\setsize1\\smallvalue%\n"
             "\\setstaffs22%\n\\setclef2{60}%\n\\setsize2\\normalvalue%\n\\setname1{}%\n\\setname2{}%\n");
-  EXPECT_THAT(parsed.blocks.at(1).movements, ElementsAre(FieldsAre(1, 3, 0.1F, true)));
+  EXPECT_THAT(parsed.blocks.at(1).movements, ElementsAre(FieldsAre(1, 3, 0.1F, true, IsEmpty())));
   EXPECT_EQ(parsed.voice(0, 1).opening_clef.letter, 'a');
   EXPECT_EQ(parsed.blocks.at(2).ensemble.separators_up_to(2), "&|");
 }

@@ -32,9 +32,10 @@ TEST(Movements, WaitForTheirOwnSystem) {
   EXPECT_THAT(tex, HasSubstr("count 2\n\\alaligne\n"));
   EXPECT_THAT(tex, HasSubstr("count 3\n\\newmovement001"));
   EXPECT_THAT(typeset({.music = "L1M c04 c /", .systems = 2}), Not(HasSubstr("\\newmovement")));
-  const std::string two_in_a_block = typeset({.music = "c04 /\nL2M+2 c | L3M+3 c /", .systems = 3});
-  EXPECT_THAT(two_in_a_block, HasSubstr("count 2\n\\newmovement201"));
-  EXPECT_THAT(two_in_a_block, HasSubstr("count 3\n\\newmovement301"));
+  // Each names the instruments, or not, as it starts.
+  const std::string two_in_a_block = typeset({.music = "c04 /\nL2M+2r+ c | L3M+3 c /", .systems = 3});
+  EXPECT_THAT(two_in_a_block, HasSubstr("\\setname1{ }% Bar count 2\n\\newmovement201"));
+  EXPECT_THAT(two_in_a_block, HasSubstr("count 3\n\\setname1{}\\newmovement301"));
 }
 
 TEST(Movements, MayChangeTheInstruments) {

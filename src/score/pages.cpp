@@ -33,13 +33,13 @@ void Pages::start_block(const music::Block& block) {
 }
 
 void Pages::turn(const music::Style& style) {
-  ++index_;  // the glue at the foot of a page is measured by that at the top of the next
   write_foot("%");
   if (!shrunk_) {
     write_skip(skips_.after);
     skips_ = {};
   }
 
+  ++index_;
   open(style.may_shrink);
   if (next_factor_ > 0 && style.staff_distance_factor > 0) {
     // This factor takes the place of the general one, which the layout has applied.

@@ -51,12 +51,13 @@ TEST(Movements, MayChangeTheInstruments) {
 // 38.4 and 89.0.
 TEST(Pages, EndWithTheirGlueAndTheUsersSkips) {
   const Excerpt excerpts[] = {
+      // A quarter of the glue of the page, which is twice its top space.
       {"c c /",
-       "\\stoppiece\\vskip19.2\\Interligne\\eject\\interstaff{89.0}\\contpiece\n"
+       "\\stoppiece\\vskip48.0\\Interligne\\eject\\interstaff{89.0}\\contpiece\n"
        "\\znotes\\zcharnote{16}{\\titles{38.4}"},
       {"c c /", "count 3\n\\alaligne\n"},
       {"AV-.5+12 c c /",
-       "\\stoppiece\\null\\vskip-0.5\\Internote\\vskip19.2\\Interligne\\eject"
+       "\\stoppiece\\null\\vskip-0.5\\Internote\\vskip48.0\\Interligne\\eject"
        "\\null\\vskip12.0\\Internote\\interstaff"},
       {"AV-.5+12 c c /", "\\Endpiece\n\\vskip19.2\\Interligne\\eject\\endmuflex\n"},
       {"c /\nAV+3+4 c /", "\\Endpiece\n\\null\\vskip3.0\\Internote\\vskip19.2\\Interligne\\eject\\endmuflex\n\\bye"},
@@ -67,6 +68,15 @@ TEST(Pages, EndWithTheirGlueAndTheUsersSkips) {
       {"Ae c c /", "{0}}\\en\\starteq\\pnotes"},
   };
   expect_excerpts(excerpts, {.music = "Av c04 /\n", .pages = 2, .systems = 3});
+}
+
+TEST(Pages, EndWithTheirOwnGlueWhateverTheNextPageHolds) {
+  std::string music;
+  for (int block = 1; block <= 8; ++block) music += "c44 d e f | g a b c /\n";
+  music += "L9P2 c44 d e f | g a b c /";
+  const std::string tex = typeset({.music = music, .pages = 2, .systems = 9});
+  EXPECT_THAT(tex, HasSubstr(R"(\titles{5.0})"));
+  EXPECT_THAT(tex, HasSubstr(R"(\stoppiece\vskip2.5\Interligne\eject\interstaff{10.0}\contpiece)"));
 }
 
 TEST(Systems, RaiseTheBarNumberAndHeaderOverASlur) {

@@ -36,7 +36,7 @@ void Systems::begin_next() {
 }
 
 std::vector<float> Systems::close_last() {
-  if (any_begun()) close(begun_ == 1 ? indentation() : 0, "\\fi}%");
+  if (any_begun()) close(indentation(), "\\fi}%");
   return std::move(factors_);
 }
 

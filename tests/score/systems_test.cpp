@@ -135,5 +135,13 @@ TEST(SystemSpacing, GivesEachSpaceWhatTheFactorLeavesWanting) {
   EXPECT_EQ(spaces_in({104, 2}), "\\ast{119.00}%\n\\hardspace{11.9pt}%\n");
 }
 
+TEST(SystemSpacing, TakesTheIndentationOfAMovementIntoTheLastSystem) {
+  const std::string bar = "cs85 ds es fs gs as bs cs";
+  const std::string music = "c84 d e f g a b c | c84 d e f g a b c /\nL2Mi.4 " + bar + " | " + bar + " | " + bar + " /";
+  const std::string tex = typeset({.music = music, .systems = 2});
+  EXPECT_THAT(tex, HasSubstr("\\parindent 209pt\n\\alaligne"));
+  EXPECT_THAT(tex, HasSubstr(R"(\pnotes{2.00}\ast{.74}\ibl1{'d}1\sh c\qb1c\ast{1.48}\sh d)"));
+}
+
 }  // namespace
 }  // namespace tov::test

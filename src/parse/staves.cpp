@@ -12,7 +12,7 @@ Staves::Staves(const scan::Survey& survey) : all_players_(survey.setup.ensemble)
   for (int staff = 0; staff < ensemble_.staves(); ++staff) clefs_[staff] = survey.setup.clef_of(staff);
   for (int instrument = 0; instrument < ensemble_.instruments(); ++instrument) {
     players_.push_back(instrument);
-    if (clefs_[ensemble_.first_staff_of(instrument)].is_octave_treble()) steps_[instrument] = music::steps_per_octave;
+    octave_up_[instrument] = clefs_[ensemble_.first_staff_of(instrument)].is_octave_treble();
   }
 }
 
@@ -23,15 +23,14 @@ void Staves::print_only(std::vector<int> players) {
 }
 
 void Staves::change_clef(int staff, const music::Clef& clef) {
-  steps_[ensemble_.instrument_of(staff)] = transposition(staff, clef);
+  octave_up_[ensemble_.instrument_of(staff)] = clef.is_octave_treble();
   set_clef(staff, clef);
 }
 
 int Staves::transposition(int staff, const std::optional<music::Clef>& coming_clef) const {
-  const int steps = steps_[ensemble_.instrument_of(staff)];
-  if (!coming_clef) return steps;
-  if (coming_clef->is_octave_treble()) return music::steps_per_octave;
-  return steps == music::steps_per_octave ? 0 : steps;
+  const int instrument = ensemble_.instrument_of(staff);
+  const bool octave_up = coming_clef ? coming_clef->is_octave_treble() : octave_up_[instrument];
+  return steps_[instrument] + (octave_up ? music::steps_per_octave : 0);
 }
 
 void Staves::transpose(const std::vector<music::InstrumentKey>& keys) {

@@ -46,8 +46,9 @@ class Staves {
   music::Ensemble ensemble_;
   std::vector<int> players_;
   std::array<music::Clef, music::max_voices> clefs_{};
-  std::array<int, music::max_voices> steps_{};    // of the instruments
-  std::array<float, music::max_voices> sizes_{};  // of the players
+  std::array<int, music::max_voices> steps_{};       // by which the instruments are transposed
+  std::array<bool, music::max_voices> octave_up_{};  // the instrument's clef is the octave treble clef
+  std::array<float, music::max_voices> sizes_{};     // of the players
 };
 
 }  // namespace tov::parse

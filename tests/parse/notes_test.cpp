@@ -27,11 +27,20 @@ TEST(ParsedNotes, FindTheirOctaves) {
       {"G2g5 a c2 r /", {43, 0}},   // so does a grace note
       {"c2x3 e5- g+ c8.d5 c4 /", {29, 31, 40, 43, 37, 36}},
       {"K+2+0 c24 g /", {31, 28}},
-      {"Ki1-1+0 c24 C8 c24 /", {28, 36}},
+      {"Ki1-1+0 c24 C8 c24 /", {28, 35}},  // the clef's octave comes on top of the transposition
       {"C8 c24 Ct c24 /", {36, 29}},
   };
   for (const Numbers& row : cases) EXPECT_EQ(levels_of(parse({row.music}).voice()), row.expected) << row.music;
   EXPECT_THAT(levels_of(parse({.music = "c04 /", .clefs = "8"}).voice()), ElementsAre(36));
+}
+
+TEST(ParsedNotes, KeepTheOctaveOfTheirClefThroughATransposition) {
+  const Excerpt excerpts[] = {
+      {"K-0-1 c44 d e f /", R"(\ql{'c}\ql d\ql e\ql f\en)"},
+      {"K+1+1 c44 d e f /", R"(\ql{'d}\ql e\ql f\ql g\en)"},
+      {"Ki1+1+1 c44 d e f /", R"(\ql{'d}\ql e\ql f\ql g\en)"},
+  };
+  expect_excerpts(excerpts, {.clefs = "8"});
 }
 
 TEST(ParsedNotes, ASecondVoiceStartsWhereItsFirstVoiceDidUnlessItGoesOn) {

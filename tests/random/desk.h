@@ -34,6 +34,11 @@ struct Desk {
   explicit Desk(unsigned seed) : dice(seed), typist(dice), pages(dice) {}
 
   void type(std::string_view pattern) { typist.add(dice.spell(pattern)); }
+  /// From a level as it is typed on the staff to that as it is printed.
+  int levels_moved(int staff) const {
+    const int instrument = instrument_of_staff[staff];
+    return transpositions[instrument] + (octave_clefs[instrument] ? octave : 0);
+  }
 
   Dice dice;
   Typist typist;
@@ -48,6 +53,7 @@ struct Desk {
   int key_shift = 0;        // from a key as it is typed to that
   std::vector<int> instrument_of_staff;
   std::array<int, most_voices> transpositions{};  // for each instrument, in levels
+  std::array<bool, most_voices> octave_clefs{};   // for each instrument: it is printed an octave higher
   std::array<char, most_voices> open_hairpins{};  // for each voice number
   std::array<StaffMemory, most_voices> staves;
 };

@@ -30,7 +30,7 @@ int Melody::step() {
 SpelledHead Melody::spell(int level, int lowest_digit, int highest_digit) {
   level = desk_.heard ? std::clamp(level, lowest_heard_level, highest_heard_level)
                       : std::clamp(level, lowest_level, highest_level);
-  const int above_lowest_c = level - desk_.transpositions[desk_.instrument_of_staff[staff_]] - 1;
+  const int above_lowest_c = level - desk_.levels_moved(staff_) - 1;
   const int digit = divide_down(above_lowest_c, octave);
   const int octaves_away = divide_down(level - reference_ + 3, octave);
   reference_ = level;

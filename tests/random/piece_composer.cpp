@@ -57,7 +57,7 @@ class PieceComposer {
     desk_.key = setup_.key;
     desk_.instrument_of_staff = setup_.instrument_of_staff;
     for (int staff = 0, instrument = 0; const int staves : setup_.staves_of_instruments) {
-      desk_.transpositions[instrument++] = setup_.clefs[staff] == '8' ? octave : 0;
+      desk_.octave_clefs[instrument++] = setup_.clefs[staff] == '8';
       staff += staves;
     }
   }

@@ -83,12 +83,12 @@ class VoiceComposer {
     if (!slot.beam_end.empty()) desk_.typist.add(slot.beam_end);
   }
 
-  /// The treble clef with an 8 prints its instrument an octave higher, and any other clef takes that back.
+  /// The treble clef with an 8 prints its instrument an octave higher, on top of any transposition, and any other
+  /// clef takes that back.
   void change_clef() {
     const char clef = dice_.one_in(10) ? '8' : dice_.letter(clef_letters);
     desk_.typist.add({'C', clef});
-    int& transposition = desk_.transpositions[desk_.instrument_of_staff[plan_.staff]];
-    if (clef == '8' || transposition == octave) transposition = clef == '8' ? octave : 0;
+    desk_.octave_clefs[desk_.instrument_of_staff[plan_.staff]] = clef == '8';
   }
 
   void segno() {

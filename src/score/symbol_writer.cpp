@@ -60,6 +60,7 @@ void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance&
   write_stem_length(site);
 
   if (!is_centred_rest(*bar_, voice)) write_note(site);
+  if (note.space.shift_end) write_shift(-*note.space.shift_end);
   write_graces_after(site);
 }
 
@@ -120,7 +121,6 @@ void SymbolWriter::write_note(const Site& site) {
     line_.add(notes_.text(site, note.duration));
   }
   if (note.head_shift != HeadShift::none) line_.add('}');
-  if (note.space.shift_end) write_shift(-*note.space.shift_end);
 }
 
 /// Halves are rounded away from zero, so that a shift and its opposite cancel.

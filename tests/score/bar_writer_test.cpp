@@ -50,6 +50,7 @@ TEST(BarWriter, ShiftsAndStemLengthsAreTakenBack) {
       {"XS-.94p c24 d /", R"(\off{-.9pt}\hu c\off{0.9pt})"},
       {"XS.25p c24 d /", R"(\off{0.3pt}\hu c\off{-.3pt})"},
       {"c44 X:2 d e X: f /", R"(\qu c\off{12.0pt}\qu d\qu e\off{-12.0pt}\qu f)"},
+      {"X:2 rp X: /", R"(\pnotes{5.66}\off{12.0pt}\off{-12.0pt}\en)"},  // a centred rest is not written here
       {"c44e dr e f /", R"(\loff{\qu c}\roff{\qu d}\qu e)"},
       {"c44L3 dS4 e f /", R"(\stemlength{ 6.7}\qu c\stemlength{ 2.0}\qu d\stemlength{4.66}\qu e\qu f)"},
   };

@@ -49,10 +49,13 @@ void HeadWriter::write_breath(const Site& site) {
   line_.add(breath->caesura ? "\\pcaesura" : "\\pbreath", tex::arg(breath->raise_levels), shift);
 }
 
-void HeadWriter::write_ornaments(const Site& site, std::optional<int> slur_level) {
+void HeadWriter::write_ornaments(const Site& site, std::optional<int> slur_level,
+                                 std::optional<music::OrnamentKind> drawn_apart) {
   const music::Note& note = site.note();
   if (note.ornaments.empty()) return;
-  line_.add(ornaments_text(site, {note, level_of(site), note.duration, slur_level}, speller_));
+  const std::string text =
+      ornaments_text(site, {note, level_of(site), note.duration, slur_level, drawn_apart}, speller_);
+  if (!text.empty()) line_.add(text);
 }
 
 void HeadWriter::write_accidental(const Site& site, bool big) {

@@ -90,9 +90,11 @@ std::string NoteWriter::tremolo(const Site& site) {
                 side_letter(site.voice.own_stem(site.index)), tex::arg(note.level - site.bottom_line()));
 }
 
-std::string NoteWriter::centred_rest(const Site& site, bool fermata) {
+std::string NoteWriter::centred_rest(const Site& site, std::optional<music::OrnamentKind> fermata) {
   std::string text = rest_text(site, site.note().duration);
-  if (fermata) return "\\loffset{.33}{\\fermataup7}" + text;
+  // Where any rest has its fermatas, counted in internotes from the bottom line.
+  if (fermata == music::OrnamentKind::fermata) return "\\loffset{.33}{\\fermataup7}" + text;
+  if (fermata == music::OrnamentKind::fermata_below) return "\\loffset{.33}{\\fermatadown1}" + text;
   // A lifted whole or breve rest without a dot has a form of its own for this.
   constexpr std::string_view lifted = "\\liftpause";
   if ((text.starts_with(lifted) || text.starts_with("\\liftPAuse")) && text[lifted.size()] != 'p') {

@@ -1,6 +1,7 @@
 // Notes and rests outside a beam. The texts are handed back, to become a piece of the line or part of one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,8 @@ class NoteWriter {
   std::string text(const Site& site, int duration);
   /// The strokes of a one-note tremolo.
   static std::string tremolo(const Site& site);
-  /// A rest that fills its bar, in the form that is centred in it.
-  static std::string centred_rest(const Site& site, bool fermata);
+  /// A rest that fills its bar, in the form that is centred in it, with the fermata over or under it if any.
+  static std::string centred_rest(const Site& site, std::optional<music::OrnamentKind> fermata);
 
  private:
   void lower_figures(const Site& site, music::Stem stem, int duration);

@@ -186,6 +186,7 @@ std::string ornaments_text(const Site& site, const OrnamentedHead& bearer, tex::
   std::string text;
   for (const Ornament& ornament : bearer.head.ornaments) {
     if (ornament.kind == Kind::right_parenthesis && parenthesis_follows_dot) continue;
+    if (ornament.kind == bearer.drawn_apart) continue;
     text += placer.text(ornament, speller);
   }
   return text;

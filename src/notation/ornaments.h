@@ -15,7 +15,8 @@ struct OrnamentedHead {
   const music::Head& head;
   int level = 0;
   int duration = 0;
-  std::optional<int> slur_level = std::nullopt;  // of a slur above it
+  std::optional<int> slur_level = std::nullopt;                   // of a slur above it
+  std::optional<music::OrnamentKind> drawn_apart = std::nullopt;  // by the writer of the head
 };
 
 /// All the ornaments of the head. The ")" of a dotted main note is left out, since it is written with the dot.

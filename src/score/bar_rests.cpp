@@ -19,7 +19,7 @@ void close_at_next_bar(tex::Line& line) {
 
 void write_centred_rest(tex::Line& line, const bar::BarVoice& voice) {
   constexpr std::string_view margins = "}{-2}{\\value}";
-  const bool fermata = has_fermata(voice.notes.front());
+  const std::optional<music::OrnamentKind> fermata = centred_fermata(voice.notes.front());
   const std::string rest = notation::NoteWriter::centred_rest({voice, 0}, fermata);
   line.add("\\CenterBar{");
   if (fermata) {
@@ -38,8 +38,11 @@ bool is_centred_rest(const bar::Bar& bar, const bar::BarVoice& voice) {
   return rest && !rest->off_centre && !rest->blank;
 }
 
-bool has_fermata(const music::Note& note) {
-  return note.has(music::OrnamentKind::fermata) || note.has(music::OrnamentKind::fermata_below);
+std::optional<music::OrnamentKind> centred_fermata(const music::Note& note) {
+  for (const music::OrnamentKind kind : {music::OrnamentKind::fermata, music::OrnamentKind::fermata_below}) {
+    if (note.has(kind)) return kind;
+  }
+  return std::nullopt;
 }
 
 void write_multibar_rest(tex::Line& line, const music::Block& block, float shift_points) {

@@ -1,6 +1,8 @@
 // Rests that fill a bar or several. TeX centres them when it reaches the next bar line and knows the bar's width.
 #pragma once
 
+#include <optional>
+
 #include "bar/bar.h"
 #include "music/block.h"
 #include "tex/line.h"
@@ -10,7 +12,8 @@ namespace tov::score {
 /// Whether the voice has only a rest in this bar, which is not written in the notes group.
 bool is_centred_rest(const bar::Bar& bar, const bar::BarVoice& voice);
 
-bool has_fermata(const music::Note& note);
+/// The fermata that is centred with such a rest. Its other ornaments stand where they stand on any rest.
+std::optional<music::OrnamentKind> centred_fermata(const music::Note& note);
 
 // Both follow the bar's last notes group.
 void write_multibar_rest(tex::Line& line, const music::Block& block, float shift_points);

@@ -93,10 +93,10 @@ void SymbolWriter::write_graces_before(const Site& site, const Front& front) {
 }
 
 void SymbolWriter::write_marks(const Site& site, const Clearance& clearance, std::optional<int> slur_level) {
-  const bool centred_with_rest = is_centred_rest(*bar_, site.voice) && !in_multibar_rest_ && has_fermata(site.note());
+  const bool centred = is_centred_rest(*bar_, site.voice) && !in_multibar_rest_;
   heads_.write_chord_notes(site);
   heads_.write_breath(site);
-  if (!centred_with_rest) heads_.write_ornaments(site, slur_level);
+  heads_.write_ornaments(site, slur_level, centred ? centred_fermata(site.note()) : std::nullopt);
   heads_.write_accidental(site, clearance.big_accidental);
   heads_.write_dot_shift(site);
 }

@@ -109,6 +109,19 @@ TEST(BarRests, ARestThatFillsItsBarIsCentred) {
   expect_excerpts(excerpts, {.clefs = "tt"});
 }
 
+TEST(BarRests, ACentredRestHasItsFermataWithItAndItsOtherOrnamentsAtItsTime) {
+  const Excerpt excerpts[] = {
+      {"rp ofd /",
+       R"(\pnotes{5.66}\en\def\value{0}\def\atnextbar{\znotes\CenterBar{\loffset{.33}{\fermatadown1}\pausc})"},
+      {"rp of oC /",
+       R"(\pnotes{5.66}\ccoda{'g}\en\def\value{0}\def\atnextbar{\znotes\CenterBar{\loffset{.33}{\fermataup7}\pausc})"},
+      {"r0 of o> /",
+       R"(\pnotes{5.66}\usf{'e}\en\def\value{0}\def\atnextbar{\znotes\CenterBar{\loffset{.33}{\fermataup7}\pause})"},
+      {"r0 oC /", R"(\pnotes{5.66}\ccoda{'g}\en\def\value{0}\def\atnextbar{\znotes\CenterBar{\pause})"},
+  };
+  expect_excerpts(excerpts);
+}
+
 TEST(BarRests, APickupIsNotCentred) {
   EXPECT_THAT(typeset({.music = "r4 | c04 /", .pickup = "1"}), HasSubstr(R"(\pnotes{2.83}\qp\en)"));
 }

@@ -153,7 +153,7 @@ class SystemPlanner {
   std::vector<float> width_before_ = {0};
 
   int first_ = 0;
-  int key_ = survey_.opening_key;
+  int key_ = survey_.printed_opening_key();
   std::span<const scan::KeyChange> key_changes_ = survey_.key_changes;  // those still to come
   float minimum_gap_noteheads_ = usual_minimum_gap_noteheads;
 };

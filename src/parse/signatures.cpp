@@ -27,7 +27,7 @@ music::Note* note_starting_at(int time, music::Voice& voice) {
 
 void Signatures::read_meter() {
   block_.meter = input::read_meter(cursor_);
-  block_.changes_meter = true;
+  block_.changes_meter = !grid_.in_first_block();  // else the page opens with it
   grid_.change_meter(block_.meter);
   if (recorder_ != nullptr) recorder_->change_meter(block_.meter);
 }
@@ -57,9 +57,13 @@ void Signatures::transpose(int steps, int key) {
   if (recorder_ != nullptr) recorder_->transpose_to(key);
 }
 
-/// The change goes with a note of the bottom voice, whichever voice it is typed in.
+/// The change goes with a note of the bottom voice, whichever voice it is typed in. Before the first note it is
+/// heard all the same, but the page opens with it.
 void Signatures::change_key(int key) {
-  if (voice_.is_bottom() || (voice_.at_bar_line() && voice_.bar() == count_of(block_.voices.front().bar_ends))) {
+  if (grid_.in_first_block() && voice_.bar() == 0 && voice_.at_bar_line()) {
+    block_.key = key;
+    block_.key_change = {0, key};
+  } else if (voice_.is_bottom() || (voice_.at_bar_line() && voice_.bar() == count_of(block_.voices.front().bar_ends))) {
     voice_.next().key_change = key;
   } else if (music::Note* note = note_starting_at(voice_.time(), block_.voices.front())) {
     note->key_change = key;

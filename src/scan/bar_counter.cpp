@@ -18,8 +18,13 @@ BarCounter::BarCounter(input::Cursor& cursor, Survey& survey)
 
 void BarCounter::change_meter(const music::Meter& meter) {
   grid_.change_meter(meter);
-  bar().changes_meter = true;
-  if (in_first_block()) survey_.setup.pickup_beats = 0;
+  // Where a meter may be typed, only the first block's stands before the first note.
+  if (in_first_block()) {
+    survey_.setup.pickup_beats = 0;
+    survey_.meter_before_music = meter;
+  } else {
+    bar().changes_meter = true;
+  }
   show_bar_number();
 }
 

@@ -30,9 +30,14 @@ void CommandScanner::change_key(int key) {
   if (has_key_change_) cursor_.fail("Only one key change allowed per input block!");
   has_key_change_ = true;
   const bool inside_bar = !bars_.at_bar_line();
-  survey_.key_changes.push_back({.bars_begun = bars_.bar_in_piece() + (inside_bar ? 1 : 0),
-                                 .inside_bar = inside_bar,
-                                 .key = key + survey_.opening_key - survey_.setup.key});
+  const KeyChange change = {.bars_begun = bars_.bar_in_piece() + (inside_bar ? 1 : 0),
+                            .inside_bar = inside_bar,
+                            .key = key + survey_.opening_key - survey_.setup.key};
+  if (change.bars_begun == 0 && !change.inside_bar) {
+    survey_.key_before_music = change.key;
+  } else {
+    survey_.key_changes.push_back(change);
+  }
 }
 
 void CommandScanner::scan_meter() {

@@ -62,6 +62,9 @@ struct Survey {
   input::Setup setup;  // with the pages, systems and music size that an "S" command gave
   std::vector<SurveyedBar> bars;
   int opening_key = 0;  // after any transposition
+  // Typed before the first note, so the page opens with them, as though the setup data had given them.
+  std::optional<int> key_before_music;
+  std::optional<music::Meter> meter_before_music;
   std::vector<KeyChange> key_changes;
   std::vector<ForcedBreak> forced_breaks;  // in order of their systems
 
@@ -86,6 +89,8 @@ struct Survey {
   std::bitset<music::max_voices> two_voice_staves;  // those that have a second voice anywhere
 
   float notehead_points() const { return static_cast<float>(setup.music_size) * notehead_per_size; }
+  int printed_opening_key() const { return key_before_music.value_or(opening_key); }
+  const music::Meter& printed_opening_meter() const { return meter_before_music ? *meter_before_music : setup.meter; }
 };
 
 }  // namespace tov::scan

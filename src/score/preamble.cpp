@@ -99,9 +99,9 @@ class Settings {
   }
 
   void write_signatures() {
-    line("\\generalsignature{", Padded{survey_.opening_key, 2}, "}%");
+    line("\\generalsignature{", Padded{survey_.printed_opening_key(), 2}, "}%");
     write_instrument_keys(document_, survey_.opening_instrument_keys, Section::settings);
-    write_meter(document_, setup_.meter, Section::settings);
+    write_meter(document_, survey_.printed_opening_meter(), Section::settings);
   }
 
   void write_horizontal_spacing(float bar_line_elemskips) {
@@ -151,7 +151,7 @@ void write_preamble(tex::Document& document, const std::string& job, const scan:
 int bar_number_height(const scan::Survey& survey) {
   // The third sharp of a treble staff stands above the top line, where the number would be.
   const char top_clef = survey.setup.clef_names[survey.setup.ensemble.staves() - 1];
-  return usual_bar_number_height + (survey.opening_key == 3 && top_clef == 't' ? 1 : 0);
+  return usual_bar_number_height + (survey.printed_opening_key() == 3 && top_clef == 't' ? 1 : 0);
 }
 
 std::string bar_number_setting(int height) { return concat("\\def\\raisebarno{", height, ".5\\internote}"); }

@@ -62,6 +62,7 @@ TEST(MidiConductor, SendsTempoMeterAndKeyAtTheirTimes) {
        {meter(0, 4, 2), tempo_120(0), meter(960, 6, 3), meter(1680, 3, 4)}},
       {{"I c04 | c2 K+0-3 c /"}, {meter(0, 4, 2), tempo_96(0), key(1440, 0xFD), key(1440, 0xFD)}},
       {{"K+1+2 I c04 /"}, {meter(0, 4, 2), key(0, 2), tempo_96(0)}},
+      {{"I m3434 K+0+2 c44 d e /"}, {meter(0, 4, 2), tempo_96(0), meter(0, 3, 2), key(0, 2), key(0, 2)}},
       {{.music = "I c44d | c0 /", .pickup = "1.5"}, {meter(0, 3, 3), tempo_96(0), meter(360, 4, 2)}},
       {{"Ip2 c04 /"}, {meter(0, 4, 2), meter(0, 8, 4), meter(480, 4, 2), tempo_96(480)}},
       {{.music = "Ip64 c04 /", .meter = "1 0 1 1"}, {meter(0, 1, 0), meter(15360, 1, 0), tempo_96(15360)}},

@@ -5,6 +5,9 @@
 namespace tov::test {
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
+
 const std::string back_up = "\\addspace{-\\afterruleskip}";
 const std::string in_place = "\\zchangecontext\\addspace{-.5\\afterruleskip}";
 const std::string two_two = "\\generalmeter{\\meterfrac{2}{2}}";
@@ -25,12 +28,20 @@ TEST(SignatureChanges, WithinASystem) {
   expect_excerpts(excerpts, {.music = "c04 /\n"});
 }
 
-TEST(SignatureChanges, BeforeTheFirstNote) {
+TEST(SignatureChanges, BeforeTheFirstNoteOpenThePage) {
+  const std::string opening = "\\generalsignature{ 2}\\generalmeter{\\meterfrac{3}{4}}\\parindent";
   const Excerpt excerpts[] = {
-      {"K+0-2 c04 /", "count 1\n" + two_flats + in_place + "\\pnotes"},
-      {"m2222 c04 c /", "count 1\n" + two_two + in_place + "\\pnotes{5.66}\\wh c\\en% Bar count 2\n\\xbar\n"},
+      {"m3434 K+0+2 c44 d e /", opening},
+      {"m3434 K+0+2 c44 d e /", "count 1\n\\pnotes{2.83}\\qu c"},
+      {"m3434 c44 d e //\nKn+0+2 c44 d e /", opening},
+      {"m3434 c44 d e //\nKn+0+2 c44 d e /", "count 1\n\\pnotes{2.83}\\ql c"},
+      {"K+0-2 c04 /", "\\generalsignature{-2}\\generalmeter{\\meterfrac{4}{4}}"},
+      {"K+1+1 K+0-2 c04 /", "\\generalsignature{-1}\\generalmeter{\\meterfrac{4}{4}}"},
+      {"m2222 c04 c /", "count 1\n\\pnotes{5.66}\\wh c\\en% Bar count 2\n\\xbar\n"},
+      {"K+0+3 c04 /", "\\def\\raisebarno{4.5\\internote}"},
   };
   expect_excerpts(excerpts);
+  EXPECT_THAT(typeset({"c04 | K+0+3 c /"}), Not(HasSubstr("raisebarno")));
 }
 
 TEST(SignatureChanges, AtALineBreak) {

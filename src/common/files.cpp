@@ -15,6 +15,7 @@ namespace {
 std::string read_file(Reporter& reporter, const std::string& path) {
   std::optional<std::string> contents = reporter.host().read_file(path);
   if (!contents) reporter.fail("Cannot read file " + path);
+  if (contents->size() > max_read_bytes) reporter.fail_on_console("Too many characters in file, stopping");
   return *std::move(contents);
 }
 
@@ -25,7 +26,10 @@ void write_file(Reporter& reporter, const std::string& path, std::string_view co
 void replace_file(Reporter& reporter, const std::string& path, std::string_view contents) {
   Host& host = reporter.host();
   const std::string temporary = path + ".part";
-  if (host.write_file(temporary, contents) && host.rename(temporary, path)) return;
+  // Whatever has that name, the remains of a run that was killed or a link that someone planted, goes first, so
+  // that the file is made new and nothing is written through a link.
+  host.remove(temporary);
+  if (host.create_file(temporary, contents) && host.rename(temporary, path)) return;
   host.remove(temporary);
   fail_to_write(reporter, path);
 }

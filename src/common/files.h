@@ -8,6 +8,7 @@
 
 namespace tov {
 
+/// Refuses a file of more than `max_read_bytes`.
 std::string read_file(Reporter& reporter, const std::string& path);
 
 void write_file(Reporter& reporter, const std::string& path, std::string_view contents);

@@ -54,6 +54,15 @@ constexpr bool is_digit_or_point(char c) { return is_digit(c) || c == '.'; }
 constexpr bool is_sign(char c) { return c == '+' || c == '-'; }
 constexpr int digit_value(char c) { return c - '0'; }
 constexpr int sign_value(char c) { return c == '-' ? -1 : 1; }
+constexpr bool is_control_character(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; }
+
+/// The position of the first control character, or `npos`.
+constexpr std::string_view::size_type find_control_character(std::string_view text) {
+  for (std::string_view::size_type position = 0; position < text.size(); ++position) {
+    if (is_control_character(text[position])) return position;
+  }
+  return std::string_view::npos;
+}
 
 /// Only the blank counts as blank; a tab does not.
 constexpr std::string_view without_trailing_blanks(std::string_view text) {

@@ -19,6 +19,7 @@ std::string checked_name(std::string_view typed, Reporter& reporter) {
   const std::string_view name = without_trailing_blanks(typed);
   if (name.size() > max_name_length) reporter.fail_on_console("Jobname is too long. Try again.");
   if (name.empty()) reporter.fail_on_console("No was jobname entered. Try again.");
+  if (!is_file_name(name)) reporter.fail_on_console("Jobname holds a control character. Try again.");
   return std::string(name);
 }
 

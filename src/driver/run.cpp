@@ -1,5 +1,7 @@
 #include "driver/run.h"
 
+#include <exception>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -17,14 +19,19 @@ namespace {
 constexpr std::string_view version = "4.12 ";
 constexpr std::string_view release_date = "09 Mar 08";
 
-/// Whether the step ran without a fatal stop.
-bool succeeds(const auto& step) {
+/// Whether the step ran without a fatal stop. Whatever else stops it is told here.
+bool succeeds(Reporter& reporter, const auto& step) {
   try {
     step();
     return true;
   } catch (const Fatal&) {
     return false;
+  } catch (const std::bad_alloc&) {
+    reporter.message("Out of memory, stopping");
+  } catch (const std::exception& error) {
+    reporter.message(concat("Program error: ", error.what(), ", stopping"));
   }
+  return false;
 }
 
 void write_outputs(const Job& job, const Plan& plan, const input::LineStore& store, Passes& passes,
@@ -71,9 +78,9 @@ void process(const Job& job, Reporter& reporter) {
 int run(std::span<const std::string> arguments, Host& host) {
   Reporter reporter(host);
   Job job;
-  if (!succeeds([&] { job = find_job(arguments, reporter); })) return 1;
-  const bool processed = succeeds([&] { process(job, reporter); });
-  const bool logged = succeeds([&] { write_file(reporter, job.name + ".tvl", reporter.log_text()); });
+  if (!succeeds(reporter, [&] { job = find_job(arguments, reporter); })) return 1;
+  const bool processed = succeeds(reporter, [&] { process(job, reporter); });
+  const bool logged = succeeds(reporter, [&] { write_file(reporter, job.name + ".tvl", reporter.log_text()); });
   return processed && logged ? 0 : 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 #include "common/text.h"
+#include "input/reading.h"
 
 namespace tov::input {
 namespace {
@@ -11,8 +12,10 @@ namespace {
 constexpr int max_name_length = 80;
 
 /// Stands directly before a file's name, so it must end with a separator. Empty when it is not set.
-std::string include_folder(Host& host) {
-  return std::string(without_trailing_blanks(host.environment("TOVMODDIR").value_or("")));
+std::string include_folder(Reporter& reporter) {
+  std::string folder(without_trailing_blanks(reporter.host().environment("TOVMODDIR").value_or("")));
+  if (!is_file_name(folder)) reporter.fail("The directory defined by TOVMODDIR holds a control character, stopping");
+  return folder;
 }
 
 int splice_file(LineStore& store, int index, const std::string& path, Reporter& reporter) {
@@ -26,7 +29,7 @@ int splice_file(LineStore& store, int index, const std::string& path, Reporter& 
 std::string find_named_file(const std::string& name, Reporter& reporter) {
   if (reporter.host().exists(name)) return name;
   reporter.message("Could not find " + name + ", checking further.");
-  const std::string folder = include_folder(reporter.host());
+  const std::string folder = include_folder(reporter);
   if (folder.empty()) reporter.fail("No other directory defined by TOVMODDIR, stopping");
   std::string path = folder + name;
   if (!reporter.host().exists(path)) reporter.fail("Could not find " + path + ", stopping.");
@@ -36,7 +39,7 @@ std::string find_named_file(const std::string& name, Reporter& reporter) {
 }  // namespace
 
 int include_global_file(LineStore& store, int index, Reporter& reporter) {
-  const std::string folder = include_folder(reporter.host());
+  const std::string folder = include_folder(reporter);
   const std::string path = folder + "tov.mod";
   if (folder.empty() || !reporter.host().exists(path)) return 0;
   reporter.message("Opening global include file " + path);
@@ -46,6 +49,7 @@ int include_global_file(LineStore& store, int index, Reporter& reporter) {
 void include_named_file(LineStore& store, Cursor& cursor) {
   if (cursor.macros().playing()) cursor.fail("Cannot include a file from inside a macro!");
   const std::string name(cut_to(cursor.rest_of_line(), max_name_length));
+  check_file_name(cursor, name);
   cursor.skip_line();
   const int index = cursor.next_line_index();
   if (store[index - 1].has_been_expanded) return;

@@ -63,4 +63,12 @@ inline std::optional<std::string_view> read_quoted(Cursor& cursor) {
   return std::nullopt;
 }
 
+/// A file's name, which stands right after the cursor, may hold no control character.
+inline void check_file_name(const Cursor& cursor, std::string_view name) {
+  const std::string_view::size_type position = find_control_character(name);
+  if (position != std::string_view::npos) {
+    cursor.fail("Illegal control character in file name!", static_cast<int>(position) + 1);
+  }
+}
+
 }  // namespace tov::input

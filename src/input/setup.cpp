@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "input/cursor.h"
+#include "input/reading.h"
 #include "music/duration.h"
 
 namespace tov::input {
@@ -142,6 +143,8 @@ class SetupReader {
     setup_.output_path = line.substr(0, line.find(' '));
     cursor_.move_to(std::max(1, count_of(setup_.output_path)));
     if (!is_one_of(cursor_.current(), "/:\\")) cursor_.fail(R"(Last character of pathname is not "/",":", or "\"!)");
+    cursor_.move_to(0);
+    check_file_name(cursor_, setup_.output_path);
   }
 
   const LineStore& store_;

@@ -46,19 +46,26 @@ TEST(Run, FindsTheJobHoweverItIsNamed) {
 }
 
 TEST(Run, RefusesABadCommandLineBeforeThereIsALog) {
-  const std::pair<std::vector<std::string>, std::string> refusals[] = {
-      {{},
-       " You could have entered a jobname on the command line,\n       but you may enter one now:\n"
-       " No was jobname entered. Try again.\n"},
-      {{std::string(45, 'x')}, " Jobname is too long. Try again.\n"},
-      {{"-o", ""}, " No was jobname entered. Try again.\n"},
-      {{"-x", "piece"}, " Illegal option on command line\n"},
-      {{"other"}, " Cannot find file other.tov\n"},
+  const struct {
+    std::vector<std::string> arguments;
+    std::string typed;
+    std::string console;
+  } refusals[] = {
+      {{}, "", " No was jobname entered. Try again.\n"},
+      {{}, "pie\tce", " Jobname holds a control character. Try again.\n"},
+      {{std::string(45, 'x')}, "", " Jobname is too long. Try again.\n"},
+      {{"-o", ""}, "", " No was jobname entered. Try again.\n"},
+      {{"-x", "piece"}, "", " Illegal option on command line\n"},
+      {{"other"}, "", " Cannot find file other.tov\n"},
   };
-  for (const auto& [arguments, console] : refusals) {
-    const Outcome outcome = run_program(arguments, host_with("piece.tov"));
+  const std::string prompt =
+      " You could have entered a jobname on the command line,\n       but you may enter one now:\n";
+  for (const auto& [arguments, typed, console] : refusals) {
+    MemoryHost host = host_with("piece.tov");
+    host.typed_lines = {typed};
+    const Outcome outcome = run_program(arguments, host);
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.console, console);
+    EXPECT_EQ(outcome.console, (arguments.empty() ? prompt : "") + console);
     EXPECT_EQ(outcome.host.files.size(), 1);
   }
 }
@@ -67,6 +74,12 @@ TEST(Run, RefusesMoreInputThanTheStoreHolds) {
   const std::string piece = Piece{.music = "c04 /"}.text();  // six lines
   EXPECT_EQ(run_text(piece + std::string(9593, '\n')).status, 0);
   EXPECT_THAT(run_text(piece + std::string(9594, '\n')).log, EndsWith("Too many lines in input file\n"));
+
+  // Comments do not count, but no file is read beyond its first 16 MiB.
+  const std::string commented = piece + '%';
+  EXPECT_EQ(run_text(commented + std::string(max_read_bytes - commented.size(), '-')).status, 0);
+  EXPECT_THAT(run_text(commented + std::string(max_read_bytes + 1 - commented.size(), '-')).console,
+              EndsWith(" Too many characters in file, stopping\n"));
 
   std::string wide;
   for (int line = 0; line < 1024; ++line) wide += std::string(200, 'x') + '\n';
@@ -89,6 +102,24 @@ TEST(Run, AFailedWriteIsReportedAndLeavesEarlierOutputAlone) {
       EXPECT_EQ(outcome.host.files.at(path), "earlier");
     }
   }
+}
+
+TEST(Run, MakesTheTemporaryFileNew) {
+  MemoryHost host = host_with("piece.tov");
+  host.files["./piece.tex.part"] = "planted";
+  const Outcome outcome = run_program({"piece"}, host);
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_THAT(outcome.tex, EndsWith("\\bye\n"));
+  EXPECT_FALSE(outcome.host.files.contains("./piece.tex.part"));
+}
+
+TEST(Run, EndsWithAMessageWhenMemoryRunsOut) {
+  MemoryHost host = host_with("piece.tov");
+  host.exhausting = {"piece.tov"};
+  const Outcome outcome = run_program({"piece"}, host);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.console, EndsWith("\n Out of memory, stopping\n"));
+  EXPECT_THAT(outcome.log, EndsWith("\nOut of memory, stopping\n"));
 }
 
 }  // namespace

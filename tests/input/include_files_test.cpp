@@ -47,6 +47,20 @@ TEST(IncludeFiles, ThatCannotBeUsedEndTheRun) {
               EndsWith("No other directory defined by TOVMODDIR, stopping\n"));
 }
 
+TEST(IncludeFiles, AreNamedWithoutControlCharacters) {
+  const Rejection rejections[] = {
+      {"c04 /\nARnear" + std::string(1, '\0') + "/x", 7, "Illegal control character in file name"},
+      {"c04 /\nA ARne\tar", 7, "Illegal control character in file name"},
+  };
+  for (const auto& [music, column, message] : rejections) {
+    expect_error(run_text(Piece{.music = music}.text(), host_with_library()), column, message);
+  }
+  MemoryHost host;
+  host.variables["TOVMODDIR"] = "lib\n/";
+  EXPECT_THAT(run_text(Piece{.music = "c04 /"}.text(), host).log,
+              EndsWith("The directory defined by TOVMODDIR holds a control character, stopping\n"));
+}
+
 TEST(ErrorReport, NamesTheLineOfTheFileThatHoldsIt) {
   const Outcome inside = run_text(Piece{.music = "ARnear\nARbad"}.text(), host_with_library());
   EXPECT_THAT(inside.console, HasSubstr(" ERROR in include file named above, description given below\n\n"

@@ -63,6 +63,8 @@ TEST(SetupData, PointsAtWhatMakesNoSense) {
       {numbers + "btt", 3, "There should be a blank here"},
       {numbers + "bt\nout", 3, R"(Last character of pathname is not "/",":", or "\")"},
       {numbers + "bt\n ./", 1, R"(Last character of pathname is not "/",":", or "\")"},
+      {numbers + "bt\n./victim.txt" + '\0' + "/", 13, "Illegal control character in file name"},
+      {numbers + "bt\nout\x7f/", 4, "Illegal control character in file name"},
       {"0 0", 1, "In setup data, there must be at least one staff"},
       {"3 -2 1 1", 8, "In setup data, staves per instrument must add up to the number of staves"},
       {"1 1 0 4", 5, "In setup data, a bar must have 1-255 beats"},

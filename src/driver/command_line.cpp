@@ -15,9 +15,12 @@ std::string ask_for_name(Reporter& reporter) {
   return reporter.host().read_line();
 }
 
+/// What follows the last slash.
+std::string_view without_folder(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
 std::string checked_name(std::string_view typed, Reporter& reporter) {
   const std::string_view name = without_trailing_blanks(typed);
-  if (name.size() > max_name_length) reporter.fail_on_console("Jobname is too long. Try again.");
+  if (without_folder(name).size() > max_name_length) reporter.fail_on_console("Jobname is too long. Try again.");
   if (name.empty()) reporter.fail_on_console("No was jobname entered. Try again.");
   if (!is_file_name(name)) reporter.fail_on_console("Jobname holds a control character. Try again.");
   return std::string(name);
@@ -48,6 +51,13 @@ Job find_job(std::span<const std::string> arguments, Reporter& reporter) {
   }
   name = without_extension(name);
   return {name, find_input(name, reporter), optimise};
+}
+
+std::string tex_path(std::string_view job, std::string_view output_folder) {
+  if (!job.starts_with('/')) return concat(output_folder, job, ".tex");
+  const std::string_view name = without_folder(job);
+  const std::string_view job_folder = output_folder.starts_with('/') ? "" : job.substr(0, job.size() - name.size());
+  return concat(job_folder, output_folder, name, ".tex");
 }
 
 }  // namespace tov::driver

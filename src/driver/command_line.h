@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "common/reporter.h"
 
@@ -15,5 +16,9 @@ struct Job {
 };
 
 Job find_job(std::span<const std::string> arguments, Reporter& reporter);
+
+/// The output folder followed by the job's name. A job that is named with its whole path is done as in its own folder,
+/// so that a relative output folder is taken from there.
+std::string tex_path(std::string_view job, std::string_view output_folder);
 
 }  // namespace tov::driver

@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 #include "common/text.h"
+#include "driver/command_line.h"
 #include "input/error_report.h"
 #include "scan/scan.h"
 
@@ -31,7 +32,7 @@ void Passes::log_line_count() { reporter_.log(concat(" nlbuf: ", store_.lines_re
 
 std::string Passes::write_tex(const Plan& plan, const score::Score& score) {
   score::warn_of_ignored_ending(score, reporter_);
-  std::string path = concat(plan.survey.setup.output_folder(), job_, ".tex");
+  std::string path = tex_path(job_, plan.survey.setup.output_folder());
   replace_file(reporter_, path, score.document.text());
   return path;
 }

@@ -54,6 +54,7 @@ TEST(Run, RefusesABadCommandLineBeforeThereIsALog) {
       {{}, "", " No was jobname entered. Try again.\n"},
       {{}, "pie\tce", " Jobname holds a control character. Try again.\n"},
       {{std::string(45, 'x')}, "", " Jobname is too long. Try again.\n"},
+      {{"songs/" + std::string(45, 'x')}, "", " Jobname is too long. Try again.\n"},
       {{"-o", ""}, "", " No was jobname entered. Try again.\n"},
       {{"-x", "piece"}, "", " Illegal option on command line\n"},
       {{"other"}, "", " Cannot find file other.tov\n"},
@@ -67,6 +68,29 @@ TEST(Run, RefusesABadCommandLineBeforeThereIsALog) {
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.console, (arguments.empty() ? prompt : "") + console);
     EXPECT_EQ(outcome.host.files.size(), 1);
+  }
+}
+
+TEST(Run, WritesTheTexFileWhereTheJobsFolderLeadsToTheOutputFolder) {
+  const std::string long_name = std::string(40, 'x') + ".tov";
+  const struct {
+    std::string job, output_folder, tex;
+  } jobs[] = {
+      {"songs/john", "./", "./songs/john.tex"},
+      {"songs/john", "out/", "out/songs/john.tex"},
+      {"/home/u/songs/john", "./", "/home/u/songs/./john.tex"},
+      {"/home/u/songs/john.tov", "../out/", "/home/u/songs/../out/john.tex"},
+      {"/home/u/songs/john", "/out/", "/out/john.tex"},
+      {"/home/u/songs/" + long_name, "./", "/home/u/songs/./" + std::string(40, 'x') + ".tex"},
+  };
+  for (const auto& [job, output_folder, tex] : jobs) {
+    const std::string input = job.ends_with(".tov") ? job : job + ".tov";
+    MemoryHost host;
+    host.files[input] = "1 1 4 4 4 4 0 0 1 1 20 0\n\nt\n" + output_folder + "\nc04 /\n";
+    const Outcome outcome = run_program({job}, host);
+    EXPECT_EQ(outcome.status, 0) << outcome.console;
+    EXPECT_TRUE(outcome.host.files.contains(tex)) << job;
+    EXPECT_TRUE(outcome.host.files.contains(input.substr(0, input.size() - 4) + ".tvl"));
   }
 }
 

@@ -13,13 +13,13 @@ namespace tov::driver {
 Plan Passes::first(bool optimising) {
   input::write_error_line(reporter_, 0);
   scan::Survey survey = scan::scan(store_, reporter_, {.optimising = optimising});
-  layout::Layout layout = layout::plan(survey, reporter_);
+  layout::Layout layout = layout::plan(survey, store_, reporter_);
   return {std::move(survey), std::move(layout)};
 }
 
 Plan Passes::first_again(std::span<const int> bars_per_system) {
   scan::Survey survey = scan::scan(store_, reporter_, {.optimising = true, .repeated = true});
-  layout::Layout layout = layout::plan(survey, reporter_, bars_per_system);
+  layout::Layout layout = layout::plan(survey, store_, reporter_, bars_per_system);
   return {std::move(survey), std::move(layout)};
 }
 

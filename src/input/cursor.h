@@ -59,7 +59,8 @@ class Cursor {
   void skip_line() { column_ = line_columns; }
 
   int next_line_index() const { return next_line_; }
-  Spot spot() const { return {text_start_.line, text_start_.column + column_ - 1}; }
+  /// Of the current column, or `offset` columns from it.
+  Spot spot(int offset = 0) const { return {text_start_.line, text_start_.column + column_ + offset - 1}; }
 
   // Macros; the cursor stands on the blank after the command.
   const Macros& macros() const { return macros_; }

@@ -114,6 +114,7 @@ class SetupReader {
     setup_.pages = integer();
     if (setup_.pages < 0) cursor_.fail("In setup data, npages cannot be negative!", -1);
     setup_.systems = integer();
+    setup_.systems_spot = cursor_.spot(-1);
     setup_.music_size = integer();
     setup_.indentation = real();
     if (setup_.indentation >= 1) refuse("In setup data, fracindent must be <1");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/reporter.h"
+#include "common/spot.h"
 #include "input/line_store.h"
 #include "music/clef.h"
 #include "music/ensemble.h"
@@ -26,6 +27,10 @@ struct Setup {
   std::string clef_names;  // one character for each staff
   std::string output_path;
   int first_music_line = 0;  // index into the line store
+
+  // Where the number of systems was given, for a fault that only the layout finds.
+  Spot systems_spot;  // on its last digit
+  int systems_bar = 0;
 
   /// In 64ths; 0 without a pickup.
   int pickup_length() const { return nearest(pickup_beats * static_cast<float>(meter.beat_length)); }

@@ -5,6 +5,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "input/error_report.h"
 
 namespace tov::layout {
 namespace {
@@ -31,7 +32,10 @@ int usual_systems_per_page(int staves) {
   reporter.fail(text);
 }
 
-ForcedBreak end_of_piece(const scan::Survey& survey, int staves, Reporter& reporter) {
+/// As many as musixflx takes.
+constexpr int max_systems = 127;
+
+ForcedBreak end_of_piece(const scan::Survey& survey, int staves, const input::LineStore& store, Reporter& reporter) {
   const int bars = count_of(survey.bars);
   int systems = survey.setup.systems;
   int pages = survey.setup.pages;
@@ -42,6 +46,12 @@ ForcedBreak end_of_piece(const scan::Survey& survey, int staves, Reporter& repor
     pages = divide_up(systems, usual_systems_per_page(staves));
   }
   if (systems > bars) refuse_too_many_systems(systems, bars, reporter);
+  if (systems > max_systems) {
+    input::report_error(reporter, store, survey.setup.systems_spot, survey.setup.systems_bar,
+                        "MusiXTeX takes at most 127 systems: ask for fewer, with more bars to a system, or split the "
+                        "piece into several files!");
+    throw Fatal{};
+  }
   if (pages > systems) refuse("npages > nsyst in input.  Please fix the input.", reporter);
   return {.bar = bars, .system = systems, .page = pages};
 }
@@ -68,7 +78,7 @@ void check_breaks(const std::vector<ForcedBreak>& breaks, Reporter& reporter) {
 
 }  // namespace
 
-std::vector<ForcedBreak> all_breaks(const scan::Survey& survey, Reporter& reporter) {
+std::vector<ForcedBreak> all_breaks(const scan::Survey& survey, const input::LineStore& store, Reporter& reporter) {
   std::vector<ForcedBreak> breaks = {{.page = 0, .staves = survey.setup.ensemble.staves()}};
   for (const ForcedBreak& forced : survey.forced_breaks) {
     const bool restates_start = forced.system == 0 && forced.bar == 0 && forced.page.value_or(0) == 0;
@@ -78,7 +88,7 @@ std::vector<ForcedBreak> all_breaks(const scan::Survey& survey, Reporter& report
       breaks.push_back(forced);
     }
   }
-  breaks.push_back(end_of_piece(survey, breaks.back().staves, reporter));
+  breaks.push_back(end_of_piece(survey, breaks.back().staves, store, reporter));
   check_breaks(breaks, reporter);
   return breaks;
 }

@@ -166,8 +166,9 @@ float points_per_elemskip(float points, float elemskips) {
   return std::abs(factor) < least ? least : factor;
 }
 
-Layout plan(const scan::Survey& survey, Reporter& reporter, std::span<const int> bars_per_system) {
-  const std::vector<scan::ForcedBreak> breaks = all_breaks(survey, reporter);
+Layout plan(const scan::Survey& survey, const input::LineStore& store, Reporter& reporter,
+            std::span<const int> bars_per_system) {
+  const std::vector<scan::ForcedBreak> breaks = all_breaks(survey, store, reporter);
   return {.bar_line_elemskips = to_five_decimals(survey.bar_line_elemskips),
           .notehead_points = to_five_decimals(survey.notehead_points()),
           .pages = plan_pages(survey, breaks),

@@ -6,6 +6,7 @@
 
 #include "common/reporter.h"
 #include "common/spacing_law.h"
+#include "input/line_store.h"
 #include "scan/survey.h"
 
 namespace tov::layout {
@@ -50,7 +51,8 @@ struct Layout {
 /// Negative for a system that is too full for its width. Spaces are divided by it, so it keeps clear of 0.
 float points_per_elemskip(float points, float elemskips);
 
-/// Chooses the number of bars on each system, unless they are given.
-Layout plan(const scan::Survey& survey, Reporter& reporter, std::span<const int> bars_per_system = {});
+/// Chooses the number of bars on each system, unless they are given. The store is that of the survey's input.
+Layout plan(const scan::Survey& survey, const input::LineStore& store, Reporter& reporter,
+            std::span<const int> bars_per_system = {});
 
 }  // namespace tov::layout

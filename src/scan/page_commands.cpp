@@ -45,6 +45,8 @@ void scan_system_count(Cursor& cursor, bool first_block, input::Setup& setup) {
   if (!first_block) cursor.fail(R"("S" can only be in first input block!)");
   Number number = expect_number(cursor, count_start, R"(A digit must follow "S"!)");
   setup.systems = number.rounded();
+  setup.systems_spot = cursor.spot(-1);
+  setup.systems_bar = cursor.bar();
   while (is_one_of(number.end, "Pm")) {
     int& setting = number.end == 'P' ? setup.pages : setup.music_size;
     number = expect_number(cursor, count_start, "Must have a number here!");

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "layout/bar_width.h"
-#include "support/memory_host.h"
+#include "support/piece.h"
 
 namespace tov::layout {
 namespace {
@@ -46,8 +46,8 @@ class Planning : public testing::Test {
     survey.bars.assign(bars, bar);
   }
 
-  std::vector<int> bars_per_system() { return each(plan(survey, reporter).systems, &System::bars); }
-  std::vector<int> systems_per_page() { return each(plan(survey, reporter).pages, &Page::systems); }
+  std::vector<int> bars_per_system() { return each(plan(survey, store, reporter).systems, &System::bars); }
+  std::vector<int> systems_per_page() { return each(plan(survey, store, reporter).pages, &Page::systems); }
 
   static std::vector<int> each(const auto& items, auto field) {
     std::vector<int> values;
@@ -57,6 +57,7 @@ class Planning : public testing::Test {
 
   test::MemoryHost host;
   Reporter reporter{host};
+  input::LineStore store{"", reporter};
   scan::Survey survey;
 };
 
@@ -67,9 +68,9 @@ TEST_F(Planning, DealsSystemsOutToPages) {
   EXPECT_THAT(systems_per_page(), ElementsAre(3, 3, 4));
   survey.forced_breaks = {{.bar = 4, .system = 1, .page = 1, .staves = 1}};
   EXPECT_THAT(systems_per_page(), ElementsAre(1, 4, 5));
-  make(3000, 500, 100);
-  EXPECT_EQ(systems_per_page(), std::vector(100, 5));
-  EXPECT_EQ(bars_per_system(), std::vector(500, 6));
+  make(3000, 125, 25);
+  EXPECT_EQ(systems_per_page(), std::vector(25, 5));
+  EXPECT_EQ(bars_per_system(), std::vector(125, 24));
 }
 
 TEST_F(Planning, SharesOutThePageHeight) {
@@ -77,7 +78,7 @@ TEST_F(Planning, SharesOutThePageHeight) {
   make(8, 8, 2, "tt");
   survey.title_lines = {.instrument = true, .title = true};
   survey.first_page_factor = 1.2F;
-  const Layout layout = plan(survey, reporter);
+  const Layout layout = plan(survey, store, reporter);
   EXPECT_NEAR(layout.pages[0].top_glue, 0.5 * 8.8525, 0.001);
   EXPECT_NEAR(layout.pages[0].staff_distance, (12.195 + 4) * 1.2, 0.001);
   // Without titles, 99.2 interlines for 3.75 units.
@@ -101,7 +102,7 @@ TEST_F(Planning, CountsWhatDoesNotStretch) {
   make(4, 1, 1);
   survey.opening_key = 3;
   survey.key_changes = {{.bars_begun = 2, .key = -2}};
-  const System system = plan(survey, reporter).systems[0];
+  const System system = plan(survey, store, reporter).systems[0];
   // 0.84 + 0.8 + 0.1 + 1.4 + 0.225 + 0.72; and 440.7 points for 4 + 45.255 - 0.5 elemskips.
   EXPECT_EQ(system.fixed_width, 4.085F);
   EXPECT_EQ(system.elastic_elemskips, 45.25F);
@@ -112,13 +113,13 @@ TEST_F(Planning, CountsWhatDoesNotStretch) {
 TEST_F(Planning, FlattensTheLawUntilTheShortestNoteFits) {
   const scan::SurveyedBar uneven = bar_of({{32, 16, 2, 2, 2, 2, 2, 2, 2, 2}});
   make(5, 1, 1, "b", uneven);
-  const System crowded = plan(survey, reporter).systems[0];
+  const System crowded = plan(survey, store, reporter).systems[0];
   EXPECT_GT(crowded.law.exponent, 0);
   EXPECT_NEAR(crowded.law.width(2) * crowded.points_per_elemskip, 7.8, 0.01);
   EXPECT_NEAR(crowded.law.width(32), 4, 0.001);
 
   survey.bars[4].minimum_gap_noteheads = 1;
-  EXPECT_EQ(plan(survey, reporter).systems[0].law.exponent, 0.9F);
+  EXPECT_EQ(plan(survey, store, reporter).systems[0].law.exponent, 0.9F);
 }
 
 TEST(PointsPerElemskip, MayBeNegativeButNeverZero) {
@@ -146,8 +147,37 @@ TEST_F(Planning, RefusesWhatCannotBeMet) {
   for (const auto& [bars, systems, pages, breaks, message] : refusals) {
     make(bars, systems, pages);
     survey.forced_breaks = breaks;
-    EXPECT_THROW(plan(survey, reporter), Fatal);
+    EXPECT_THROW(plan(survey, store, reporter), Fatal);
     EXPECT_THAT(host.console, EndsWith(message));
+  }
+}
+
+/// Two bars a line.
+std::string lines_of_music(int lines) {
+  std::string music;
+  for (int line = 0; line < lines; ++line) music += "c04 | c04 /\n";
+  return music;
+}
+
+TEST(SystemCount, IsAtMostWhatMusixflxTakes) {
+  test::run_soundly({.music = lines_of_music(127), .pages = 43, .systems = 127});
+
+  const struct {
+    test::Piece piece;
+    std::string place;
+    int column;
+  } refusals[] = {
+      {{.music = lines_of_music(128), .pages = 43, .systems = 128}, "line 2, bar 0", 6},
+      {{.music = lines_of_music(64), .pages = 0, .systems = 1}, "line 2, bar 0", 3},
+      {{.music = "S128 " + lines_of_music(128), .pages = 43, .systems = 127}, "line 6, bar 1", 4},
+  };
+  const std::string message =
+      "MusiXTeX takes at most 127 systems: ask for fewer, with more bars to a system, or split the piece into several "
+      "files";
+  for (const auto& [piece, place, column] : refusals) {
+    const test::Outcome outcome = test::run_text(piece.text());
+    EXPECT_THAT(outcome.console, testing::HasSubstr(" ERROR in " + place + ' ' + message + '\n'));
+    test::expect_error(outcome, column, message);
   }
 }
 

@@ -10,7 +10,7 @@ namespace tov::driver {
 namespace {
 
 /// `mode` is that of `std::fopen`.
-bool write_new_contents(const std::string& path, std::string_view contents, const char* mode) {
+bool write_with_mode(const std::string& path, std::string_view contents, const char* mode) {
   if (!is_file_name(path)) return false;
   std::FILE* file = std::fopen(path.c_str(), mode);
   if (file == nullptr) return false;
@@ -44,12 +44,12 @@ std::optional<std::string> SystemHost::read_file(const std::string& path) {
 }
 
 bool SystemHost::write_file(const std::string& path, std::string_view contents) {
-  return write_new_contents(path, contents, "wb");
+  return write_with_mode(path, contents, "wb");
 }
 
 bool SystemHost::create_file(const std::string& path, std::string_view contents) {
   // "x" opens with O_EXCL, which never follows a link.
-  return write_new_contents(path, contents, "wbx");
+  return write_with_mode(path, contents, "wbx");
 }
 
 bool SystemHost::rename(const std::string& from, const std::string& to) {

@@ -48,8 +48,9 @@ ForcedBreak end_of_piece(const scan::Survey& survey, int staves, const input::Li
   if (systems > bars) refuse_too_many_systems(systems, bars, reporter);
   if (systems > max_systems) {
     input::report_error(reporter, store, survey.setup.systems_spot, survey.setup.systems_bar,
-                        "MusiXTeX takes at most 127 systems: ask for fewer, with more bars to a system, or split the "
-                        "piece into several files!");
+                        concat("MusiXTeX takes at most ", max_systems,
+                               " systems: ask for fewer, with more bars to a system, or split the piece into several "
+                               "files!"));
     throw Fatal{};
   }
   if (pages > systems) refuse("npages > nsyst in input.  Please fix the input.", reporter);

@@ -122,10 +122,10 @@ void ForcedBeams::close_repeat(int end_note) {
   for (music::Note& note : notes) note.beam.forced = false;
 }
 
-/// Whether one repeat ends here and the next begins. A later voice also meets the time before the pattern's start,
-/// where it does so at every note.
+/// Whether one repeat ends here and the next begins. A later voice is grouped as usual before the pattern's start.
 bool ForcedBeams::pattern_turns() const {
-  return pattern_ && pattern_->length > 0 && (voice_.time() - pattern_->start) % pattern_->length <= 0;
+  return pattern_ && pattern_->length > 0 && voice_.time() >= pattern_->start &&
+         (voice_.time() - pattern_->start) % pattern_->length == 0;
 }
 
 }  // namespace tov::parse

@@ -83,6 +83,13 @@ TEST(Beams, KeepEveryRest) {
       one_beat);
 }
 
+TEST(Beams, RepeatInALaterVoiceFromWhereTheyWereSet) {
+  const Piece piano = {.music = "c84 d e f [: g a ] b c /\nc85 d e f g a b c /", .clefs = "bt", .instruments = 1};
+  EXPECT_THAT(
+      notes_of(piano),
+      HasSubstr(R"(|\ibl2{'e}0\qb2c\qb2d\qb2e\tbl2\qb2f\ibl2{'a}0\qb2{`g}\tbl2\qb2{'a}\ibl2b0\qb2b\tbl2\qb2c)"));
+}
+
 TEST(Beams, JumpToAnotherVoice) {
   const Piece piano = {.music = "", .clefs = "tt", .instruments = 1, .meter = "2 4 0 0"};
   expect_notes(

@@ -44,7 +44,6 @@ void BeamMacros::adapt_to_inner(int note) {
     if (follows_dotted_member(voice_, note)) add(Kind::end, beams + 1);
     return;
   }
-  if (voice_.notes[note + 1].is_blank()) return;
   if (left >= right) return add_down_to(Kind::end, beams, right);
   for (int hook = right + 1; hook <= beams; ++hook) add(Kind::right_hook, hook);
   add(Kind::begin, right);

@@ -81,6 +81,8 @@ TEST(Beams, KeepEveryRest) {
           {"[ r8 r ] /", R"(\ds\ds)"},
       },
       one_beat);
+  // A blank rest keeps the hooks of the note before it as a plain one does.
+  expect_notes({{"[ c85 d1 r1b e8 f ] /", R"(\ibl1{'e}0\qb1c\tbbl1\qb1{'d}\sk\qb1{'e}\tbl1\qb1f)"}}, two_beats);
 }
 
 TEST(Beams, RepeatInALaterVoiceFromWhereTheyWereSet) {

@@ -154,7 +154,7 @@ void BeamWriter::end_strokes(const Site& site, const TremoloNote& tremolo) {
 void BeamWriter::append_in_beam(const Site& site, const std::optional<TremoloNote>& tremolo) {
   const music::Note& note = site.note();
   const BeamSegment& segment = segment_of(site);
-  if (site.index > segment.first) append_tuplet_marks(site, nullptr);
+  if (site.index > segment.first || segment.form == Form::taken_over) append_tuplet_marks(site, nullptr);
   if (site.index == segment.last) state_of(site).course.turn_for_last_note();
   macros_of(site).adapt_to(site.index);
   if (site.index == segment.last) end_beam(site);

@@ -102,6 +102,8 @@ TEST(Beams, JumpToAnotherVoice) {
           {"[u e84 e ]j r4b /\nr4b [jl e84 r8b ] /", R"(\ibu1e0\qb1e\qb1e|\sk\sk|\qb1e\tbu1\sk)"},
           {"[u e84 ]j [u e ]j r4b /\nr4b [jl e84 ] [jl e ] /",
            R"(\ibu1e0\qb1e\ibu{23}e0\qb{23}e|\sk\sk|\tbu1\qb1e|\tbu{23}\qb{23}e)"},
+          {"[u+6 c43x3 d e ]j r4b /\nr4b [jl e44x3 f g ] /",
+           R"(\xnum{1.63}{``g}3\ibu1{'''a}0\qb1{``c}\qb1d\qb1e|\sk\sk|\xnum{1.63}{'a}3\qb1{`e}\qb1f\tbu1\qb1g)"},
       },
       piano);
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <bitset>
-#include <vector>
 
 #include "common/reporter.h"
 
@@ -30,15 +29,6 @@ class BeamNumbers {
 
   void release(int number) { taken_.reset(number); }
 
-  // A jump beam keeps its number while it waits for the voice that goes on with it.
-  void hand_over(int number) { waiting_.push_back(number); }
-  bool any_waiting() const { return !waiting_.empty(); }
-  int take_over() {
-    const int number = waiting_.front();
-    waiting_.erase(waiting_.begin());
-    return number;
-  }
-
  private:
   /// The number asked for, or while that is in use the highest that is not.
   int free_number(int wanted) const {
@@ -52,7 +42,6 @@ class BeamNumbers {
 
   Reporter& reporter_;
   std::bitset<count> taken_;
-  std::vector<int> waiting_;
 };
 
 }  // namespace tov::notation

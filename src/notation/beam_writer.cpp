@@ -37,7 +37,8 @@ BeamWriter::BeamWriter(tex::Line& line, tex::Speller& speller, NoteWriter& notes
       drops_(drops),
       metrics_(metrics),
       tuplet_marks_(speller, metrics, tuplet_macros),
-      numbers_(reporter) {}
+      numbers_(reporter),
+      reporter_(reporter) {}
 
 void BeamWriter::open(Site& site, const bar::SpacingBlock& block) {
   const bar::Beam* beam = site.voice.beam_over(site.index);
@@ -56,9 +57,11 @@ void BeamWriter::open(Site& site, const bar::SpacingBlock& block) {
 
 /// A "[j" with no beam to take over starts an ordinary one.
 void BeamWriter::start_segment(const Site& site) {
-  const bool taken_over = site.note().beam.jumps_in && numbers_.any_waiting();
+  const bool taken_over = site.note().beam.jumps_in && !jumps_.empty();
   state_of(site).course.start_segment(site.index, taken_over);
-  if (taken_over) segment_of(site).number = numbers_.take_over();
+  if (!taken_over) return;
+  segment_of(site).number = jumps_.front().number;
+  jumps_.pop_front();
 }
 
 void BeamWriter::write_opening(const Site& site, const bar::SpacingBlock& block) {
@@ -169,10 +172,15 @@ void BeamWriter::append_in_beam(const Site& site, const std::optional<TremoloNot
 }
 
 void BeamWriter::end_beam(const Site& site) {
-  const int number = segment_of(site).number;
-  if (site.note().beam.jumps_out) return numbers_.hand_over(number);
-  macros_of(site).close();
-  numbers_.release(number);
+  const BeamSegment& segment = segment_of(site);
+  if (!site.note().beam.jumps_out) {
+    macros_of(site).close();
+    return numbers_.release(segment.number);
+  }
+  // Whether another voice goes on with it is known only later. Should none, it ends here after all.
+  Jump& jump = jumps_.emplace_back(Jump{.number = segment.number, .bar = bar_->time.number});
+  BeamMacros(jump.closing, line_.document(), site.voice, segment).close();
+  jump_end_ = text_.size();
 }
 
 void BeamWriter::append_without_beam(const Site& site, const std::optional<TremoloNote>& tremolo) {
@@ -186,8 +194,24 @@ void BeamWriter::append_without_beam(const Site& site, const std::optional<Tremo
   }
 }
 
+void BeamWriter::end_piece() {
+  for (const Jump& jump : jumps_) {
+    line_.document().fill(jump.slot, jump.closing);
+    reporter_.both();
+    reporter_.message(
+        concat(R"(WARNING: No "[j" took up the beam left open in bar )", jump.bar, R"(, which ends at its "]j"!)"));
+  }
+  jumps_.clear();
+}
+
 void BeamWriter::add_text() {
-  if (!text_.empty()) line_.add(text_);
+  if (jump_end_) {
+    const std::string_view text = text_;
+    jumps_.back().slot = line_.add_text(text.substr(0, *jump_end_), text.substr(*jump_end_));
+    jump_end_.reset();
+  } else if (!text_.empty()) {
+    line_.add(text_);
+  }
   text_.clear();
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <deque>
+#include <optional>
 #include <string>
 
 #include "bar/bar.h"
@@ -38,7 +40,18 @@ class BeamWriter {
 
   const BeamNumbers& numbers() const { return numbers_; }
 
+  /// Closes each beam that was left open for another voice, where none took it up.
+  void end_piece();
+
  private:
+  /// A beam left open at "]j". It keeps its number while it waits for the voice that goes on with it.
+  struct Jump {
+    int number = 0;
+    int bar = 0;          // as the user counts them
+    std::string closing;  // of its last note, should no voice take it up
+    tex::TextSlot slot{};
+  };
+
   struct VoiceState {
     BeamCourse course;
     int held_skips = 0;      // blank rests that are written after the opening
@@ -72,8 +85,11 @@ class BeamWriter {
 
   const bar::Bar* bar_ = nullptr;
   BeamNumbers numbers_;
+  Reporter& reporter_;
   std::array<VoiceState, music::max_voices> voices_;
-  std::string text_;  // the piece that is being put together
+  std::deque<Jump> jumps_;               // the oldest first
+  std::string text_;                     // the piece that is being put together
+  std::optional<std::size_t> jump_end_;  // where in it the last jump's closing would go
 };
 
 }  // namespace tov::notation

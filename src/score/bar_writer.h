@@ -39,6 +39,7 @@ class BarWriter {
   BarEnd write(const music::Block& block, bar::Bar& bar, const BarStart& start);
 
   notation::SlurWriter& slurs() { return symbols_.slurs(); }
+  notation::BeamWriter& beams() { return symbols_.beams(); }
 
  private:
   void start_bar(const music::Block& block, const bar::Bar& bar);

@@ -95,6 +95,7 @@ void ScoreWriter::write_block(const music::Block& block) {
 }
 
 void ScoreWriter::end_piece(Score& score) {
+  bar_writer_.beams().end_piece();
   score.spacing_factors = systems_.close_last();
   score.ignored_ending = bar_lines_.end_piece();
   pages_.end_last();

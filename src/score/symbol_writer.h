@@ -43,6 +43,7 @@ class SymbolWriter {
   void write_graces_at_bar_line(const bar::BarVoice& voice, const LastGraces& graces);
 
   notation::SlurWriter& slurs() { return slurs_; }
+  notation::BeamWriter& beams() { return beams_; }
 
  private:
   void write_clef(const music::Clef& clef, float points_before);

@@ -28,6 +28,8 @@ void Document::fill(HardSpaceSlot slot, float points) { slots_[slot.index] = con
 
 void Document::fill(LevelSlot slot, int level) { slots_[slot.index] = concat(arg(level)); }
 
+void Document::fill(TextSlot slot, std::string_view text) { slots_[slot.index] = text; }
+
 std::string Document::text() const {
   std::string file = text_of(Section::opening);
   for (int extension = 0; extension < count_of(needed_); ++extension) {

@@ -31,6 +31,11 @@ struct LevelSlot {
   int index;
 };
 
+/// Text that may be needed, as is known only later.
+struct TextSlot {
+  int index;
+};
+
 class Document {
  public:
   Document() { text_of(Section::body) = roomy_text(); }
@@ -56,6 +61,7 @@ class Document {
   void fill(SpaceSlot slot, float elemskips);
   void fill(HardSpaceSlot slot, float points);
   void fill(LevelSlot slot, int level);
+  void fill(TextSlot slot, std::string_view text);
 
   std::string text() const;
 

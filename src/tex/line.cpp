@@ -15,6 +15,8 @@ LevelSlot Line::add_level(std::string_view before, std::string_view after) {
   return {add_slot(before, level_columns, after)};
 }
 
+TextSlot Line::add_text(std::string_view before, std::string_view after) { return {add_slot(before, 0, after)}; }
+
 int Line::add_slot(std::string_view before, std::size_t columns, std::string_view after) {
   if (text_.size() + slot_columns_ + before.size() + columns + after.size() > max_columns) end();
   text_ += before;

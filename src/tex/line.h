@@ -26,6 +26,8 @@ class Line {
   SpaceSlot add_space();
   /// A piece with a slot between two texts.
   LevelSlot add_level(std::string_view before, std::string_view after);
+  /// The same for text, which seldom comes: the line wraps as if there were none.
+  TextSlot add_text(std::string_view before, std::string_view after);
 
   /// Hands the line to the document with a "%" at its end, even when it is empty.
   void end() { end_before(text_.size()); }

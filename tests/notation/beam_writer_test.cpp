@@ -108,6 +108,15 @@ TEST(Beams, JumpToAnotherVoice) {
       piano);
 }
 
+TEST(Beams, EndAtAJumpThatNoVoiceTakesUp) {
+  const Piece piece = {.music = "[ c85 d ]j e4 f2 /"};
+  EXPECT_EQ(notes_of(piece), R"(\ibl1{'d}0\qb1c\tbl1\qb1d\ql{'e}\hl{'f})");
+  const Outcome outcome = run_soundly(piece);
+  const std::string warning = R"(WARNING: No "[j" took up the beam left open in bar 1, which ends at its "]j"!)";
+  EXPECT_THAT(outcome.console, HasSubstr("\n " + warning + '\n'));
+  EXPECT_THAT(outcome.log, HasSubstr("\n" + warning + '\n'));
+}
+
 TEST(Beams, KeepMarksAndFiguresClear) {
   const Excerpt excerpts[] = {
       {"[u e15 ot e e e ] /", R"(\shake{'g})"},

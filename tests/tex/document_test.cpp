@@ -68,5 +68,17 @@ TEST(Line, CountsASlotAtItsUsualWidthWhateverFillsIt) {
   EXPECT_EQ(document.text(), a + "\\ast{.50}\\ast{ -1.5}%\n\\hardspace{ 2.5pt}%\n\\Icresc1{-3}0\\ast{12.50}%\n");
 }
 
+TEST(Line, WrapsAsIfATextSlotWereEmpty) {
+  Document document;
+  Line line(document);
+  const std::string a(68, 'a');
+  line.add(a);
+  const TextSlot filled = line.add_text("\\q", "b");
+  line.add_text("\\q", "c");
+  line.end();
+  document.fill(filled, "\\tbu1");
+  EXPECT_EQ(document.text(), a + "\\q\\tbu1b%\n\\qc%\n");
+}
+
 }  // namespace
 }  // namespace tov::tex

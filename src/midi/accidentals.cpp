@@ -1,6 +1,7 @@
 #include "midi/accidentals.h"
 
 #include <array>
+#include <utility>
 
 #include "common/numbers.h"
 
@@ -36,27 +37,32 @@ int key_of(int level, std::optional<int> semitones, const Tuning& tuning) {
   return white_key + signature_semitones(letters[step], tuning.key_signature) + semitones.value_or(0);
 }
 
-std::optional<int> Accidentals::read(const music::Head& head) {
+std::optional<int> Accidentals::read(const music::Head& head, const music::Note& note) {
   if (head.accidental.present()) in_bar_.push_back({head.level, music::semitones(head.accidental.alteration)});
   if (const std::optional<int> semitones = latest(in_bar_, head.level)) return semitones;
-  const std::optional<int> carried = latest(carried_, head.level);
-  if (carried) carried_on_.push_back({head.level, *carried});
-  return carried;
+  for (const Carried& carried : carried_) {
+    const music::SlurItem* end = note.end_of(carried.slur);
+    if (carried.level == head.level && end != nullptr && end->level == head.level) {
+      taking_.push_back({carried.level, carried.semitones});
+      return carried.semitones;
+    }
+  }
+  return std::nullopt;
 }
 
 void Accidentals::end_note() {
-  carried_.swap(carried_on_);
-  carried_on_.clear();
+  carried_.clear();
+  taken_ = std::exchange(taking_, {});
 }
 
+/// A tied note that is tied on again carries its accidental further.
 void Accidentals::end_bar(const music::Note& last) {
   for (const music::SlurItem& slur : last.slurs) {
     if (last.rest || !last.leaves_open(slur) || !slur.level) continue;
     std::optional<int> semitones = latest(in_bar_, *slur.level);
-    if (!semitones) semitones = latest(carried_, *slur.level);
-    if (semitones) carried_on_.push_back({*slur.level, *semitones});
+    if (!semitones) semitones = latest(taken_, *slur.level);
+    if (semitones) carried_.push_back({{*slur.level, *semitones}, slur.id});
   }
-  end_note();
   in_bar_.clear();
 }
 

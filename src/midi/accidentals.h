@@ -18,12 +18,11 @@ struct Tuning {
 /// `semitones` is the accidental that holds for the level, if one does.
 int key_of(int level, std::optional<int> semitones, const Tuning& tuning);
 
-/// An accidental holds to the end of its bar. A slur or tie carries it over the bar line, and there it holds for as
-/// long as its level is repeated.
+/// An accidental holds to the end of its bar. A tie carries it over the bar line, to the tied note alone.
 class Accidentals {
  public:
-  /// The accidental that holds for the next head, in semitones.
-  std::optional<int> read(const music::Head& head);
+  /// The accidental that holds for the next head of the note, in semitones.
+  std::optional<int> read(const music::Head& head, const music::Note& note);
   /// After all heads of a note, and after a rest.
   void end_note();
   void end_bar(const music::Note& last);
@@ -34,11 +33,17 @@ class Accidentals {
     int semitones = 0;
   };
 
+  /// Over the bar line, by the slur that leaves the last note on its level.
+  struct Carried : Altered {
+    char slur = music::SlurItem::unnamed;
+  };
+
   static std::optional<int> latest(const std::vector<Altered>& list, int level);
 
   std::vector<Altered> in_bar_;
-  std::vector<Altered> carried_;
-  std::vector<Altered> carried_on_;  // to the next note
+  std::vector<Carried> carried_;  // to the next note
+  std::vector<Altered> taking_;   // from those, by the note that is read
+  std::vector<Altered> taken_;    // by the note before
 };
 
 }  // namespace tov::midi

@@ -26,12 +26,13 @@ void Channel::play(std::span<const Tone> tones, int ticks, int gap_ticks) {
   }
   release();
 
-  if (!track_.bytes().empty()) track_.wait(gap_ticks);
-  track_.wait(ticks_of(rest_length_));
+  // A note starts on its time, whatever gap the one before kept.
+  track_.wait(lag_ticks_ + ticks_of(rest_length_));
   rest_length_ = 0;
   for (const int key : keys_to_strike_) track_.add_event({note_on + track_.channel(), key, velocity_});
 
   track_.wait(ticks - gap_ticks);
+  lag_ticks_ = gap_ticks;
   for (const Tone& tone : tones) keys_down_.push_back(tone.key);
 }
 
@@ -42,9 +43,11 @@ void Channel::release() {
 
 void Channel::catch_up(int gap_ticks) {
   release();
-  // Once the track has an event, the next note waits for the gap too.
-  const int early_ticks = track_.bytes().empty() ? gap_ticks : 0;
-  track_.wait(std::max(ticks_of(rest_length_) - early_ticks, 0));
+  // Before the first note nothing lags, and a rest shorter than the gap can't be written.
+  const int due_ticks = lag_ticks_ + ticks_of(rest_length_);
+  const int ticks = std::max(due_ticks - gap_ticks, 0);
+  track_.wait(ticks);
+  lag_ticks_ = due_ticks - ticks;
   rest_length_ = 0;
   track_.mark_time();
 }

@@ -28,8 +28,13 @@ class Channel {
 
   /// Ends the last note, so that nothing can be tied to it.
   void release();
-  /// Ends the last note and writes the rest that follows it.
+  /// Ends the last note and writes the rest that follows it, up to a gap before the next note is due.
   void catch_up(int gap_ticks);
+
+  // After catching up.
+  void start_passage(int number) { track_.start_passage(number, lag_ticks_); }
+  void end_passage() { track_.end_passage(lag_ticks_); }
+  void replay_passage(int number) { lag_ticks_ = track_.replay_passage(number, lag_ticks_); }
 
   Track& track() { return track_; }
 
@@ -41,6 +46,7 @@ class Channel {
   std::vector<int> keys_down_;
   std::vector<int> keys_to_strike_;
   float rest_length_ = 0;  // since the last note, in 64ths
+  int lag_ticks_ = 0;      // by which the track falls short of the music: the last note ended its gap early
   int quarter_septuplets_ = 0;
   int half_septuplets_ = 0;
 };

@@ -34,6 +34,7 @@ Recorder::Recorder(const input::Setup& setup, const Settings& settings, std::bit
       key_signature_(setup.key),
       conductor_(channel_number(setup.ensemble.staves() + static_cast<int>(two_voice_staves.count())), reporter) {
   settings_.recording_macro = false;
+  settings_.gap_ticks = Settings{}.gap_ticks;  // which holds from where it is set
   for (int staff = setup.ensemble.staves() - 1; staff >= 0; --staff) {
     if (two_voice_staves[staff]) add_player(staff, true, postscript_slurs);
     add_player(staff, false, postscript_slurs);
@@ -74,14 +75,14 @@ void Recorder::perform_macro_action(const Action& action, int bar) {
   if (action.kind == Action::Kind::play_macro && !filled_macros_[number]) {
     fail(action.spot, bar, "Cannot play a MIDI macro before recording it!");
   }
-  const auto perform = [&](Track& track) {
-    if (action.kind == Action::Kind::record_macro) track.start_passage(number);
-    if (action.kind == Action::Kind::end_macro) track.end_passage();
-    if (action.kind == Action::Kind::play_macro) track.replay_passage(number);
+  const auto perform = [&](auto& part) {
+    if (action.kind == Action::Kind::record_macro) part.start_passage(number);
+    if (action.kind == Action::Kind::end_macro) part.end_passage();
+    if (action.kind == Action::Kind::play_macro) part.replay_passage(number);
   };
   for (Player& player : players_) {
     player.channel.catch_up(settings_.gap_ticks);
-    perform(player.channel.track());
+    perform(player.channel);
   }
   conductor_.track().mark_time();
   perform(conductor_.track());
@@ -138,7 +139,7 @@ void Recorder::record_voice(Player& player, const music::Voice& voice, const mus
 
 void Recorder::record_note(Player& player, const music::Note& note, const Tuning& tuning, int bar) {
   if (note.rest) {
-    player.reader.read_rest(note);
+    player.reader.read_rest();
     player.channel.rest(note.length);
     return;
   }

@@ -5,15 +5,6 @@
 #include "common/numbers.h"
 
 namespace tov::midi {
-namespace {
-
-/// The item that ends the slur which was open before this note, if the note has one.
-const music::SlurItem* end_on(const music::Note& note, char id) {
-  const auto slur = std::ranges::find(note.slurs, id, &music::SlurItem::id);
-  return slur == note.slurs.end() || slur->starts ? nullptr : &*slur;
-}
-
-}  // namespace
 
 std::span<const Tone> ToneReader::read_note(const music::Note& note, const Tuning& tuning) {
   tones_.resize(1);
@@ -25,9 +16,10 @@ std::span<const Tone> ToneReader::read_note(const music::Note& note, const Tunin
   return tones_;
 }
 
-void ToneReader::read_rest(const music::Note& rest) {
+/// No slur joins notes that a rest parts.
+void ToneReader::read_rest() {
   accidentals_.end_note();
-  std::erase_if(open_slurs_, [&](const OpenSlur& slur) { return end_on(rest, slur.id) != nullptr; });
+  open_slurs_.clear();
 }
 
 void ToneReader::fall_silent() {
@@ -36,7 +28,7 @@ void ToneReader::fall_silent() {
 }
 
 Tone ToneReader::tone_of(const music::Head& head, const music::Note& note, const Tuning& tuning) {
-  const int key = key_of(head.level, accidentals_.read(head), tuning);
+  const int key = key_of(head.level, accidentals_.read(head, note), tuning);
   const std::optional<int> tied_key = key_tied_to(head, note);
   if (!tied_key) return {key, false};
   // A tied note keeps its pitch, even where the key signature changes.
@@ -47,7 +39,7 @@ Tone ToneReader::tone_of(const music::Head& head, const music::Note& note, const
 
 std::optional<int> ToneReader::key_tied_to(const music::Head& head, const music::Note& note) const {
   for (const OpenSlur& slur : open_slurs_) {
-    const music::SlurItem* end = end_on(note, slur.id);
+    const music::SlurItem* end = note.end_of(slur.id);
     if (slur.level == head.level && end != nullptr && end->level == head.level) return slur.key;
   }
   return std::nullopt;

@@ -22,7 +22,7 @@ class ToneReader {
 
   /// One tone for each head. They are valid until the next call.
   std::span<const Tone> read_note(const music::Note& note, const Tuning& tuning);
-  void read_rest(const music::Note& rest);
+  void read_rest();
   /// For a voice that is left out of a block.
   void fall_silent();
   void end_bar(const music::Note& last) { accidentals_.end_bar(last); }

@@ -1,5 +1,7 @@
 #include "midi/track.h"
 
+#include <algorithm>
+
 namespace tov::midi {
 namespace {
 
@@ -29,20 +31,31 @@ void Track::mark_time() {
   if (waiting_ticks_ > 0) add_event({note_off + channel_, silent_key, 0});
 }
 
-void Track::start_passage(int number) {
+void Track::start_passage(int number, int lag_ticks) {
   open_passage_ = number;
-  passages_[number] = {bytes_.size(), 0};
+  passages_[number] = {.start = bytes_.size(), .start_lag_ticks = lag_ticks};
 }
 
-void Track::end_passage() {
+void Track::end_passage(int lag_ticks) {
   Passage& passage = passages_[open_passage_];
   passage.size = bytes_.size() - passage.start;
+  passage.end_lag_ticks = lag_ticks;
 }
 
-void Track::replay_passage(int number) {
+int Track::replay_passage(int number, int lag_ticks) {
   const Passage& passage = passages_[number];
-  bytes_.append(bytes_, passage.start, passage.size);
-  bytes_replayed_ += passage.size;
+  const std::size_t size_before = bytes_.size();
+  // The first event waits for the difference in lag too. It cannot come before the track's last one.
+  int first_delta = lag_ticks - passage.start_lag_ticks;
+  std::size_t first_event = passage.start;
+  if (passage.size > 0) first_delta += read_delta_time(first_event);
+  wait(std::max(first_delta, 0));
+  if (passage.size > 0) {
+    add_delta_time();
+    bytes_.append(bytes_, first_event, passage.start + passage.size - first_event);
+  }
+  bytes_replayed_ += bytes_.size() - size_before;
+  return passage.end_lag_ticks;
 }
 
 void Track::add_delta_time() {
@@ -52,6 +65,15 @@ void Track::add_delta_time() {
   }
   bytes_ += static_cast<char>(waiting_ticks_ % group_flag);
   waiting_ticks_ = 0;
+}
+
+int Track::read_delta_time(std::size_t& position) const {
+  int ticks = 0;
+  for (int byte = group_flag; byte >= group_flag; ++position) {
+    byte = static_cast<unsigned char>(bytes_[position]);
+    ticks = (ticks << group_bits) + byte % group_flag;
+  }
+  return ticks;
 }
 
 }  // namespace tov::midi

@@ -43,10 +43,12 @@ class Track {
   /// Writes the time that has passed, with an event that does nothing.
   void mark_time();
 
-  // A passage starts and ends where no note sounds and no time is left unwritten.
-  void start_passage(int number);
-  void end_passage();
-  void replay_passage(int number);
+  // A passage starts and ends where no note sounds and no time is left unwritten. Its lag is the time by which the
+  // track falls short of the music there: a voice's last note ended a gap early.
+  void start_passage(int number, int lag_ticks = 0);
+  void end_passage(int lag_ticks = 0);
+  /// Plays the passage as if its events had been written out here. Returns the lag at its end.
+  int replay_passage(int number, int lag_ticks = 0);
 
   int channel() const { return channel_; }
   std::string_view bytes() const { return bytes_; }
@@ -57,9 +59,13 @@ class Track {
   struct Passage {
     std::size_t start = 0;
     std::size_t size = 0;
+    int start_lag_ticks = 0;
+    int end_lag_ticks = 0;
   };
 
   void add_delta_time();
+  /// Moves `position` past the delta time that starts there.
+  int read_delta_time(std::size_t& position) const;
 
   int channel_;
   Reporter& reporter_;

@@ -118,6 +118,12 @@ struct Note : Head {
   /// A dot of its own, that is, not one within an x-tuplet.
   bool is_dotted() const { return !member && !is_power_of_two(duration); }
 
+  /// The item that ends the slur of this id which was open before the note, if the note has one.
+  const SlurItem* end_of(char id) const {
+    const auto item = std::ranges::find(slurs, id, &SlurItem::id);
+    return item == slurs.end() || item->starts ? nullptr : &*item;
+  }
+
   /// Whether this item of `slurs` starts a slur that does not end on the same note.
   bool leaves_open(const SlurItem& item) const {
     return item.starts && &item == &*std::ranges::find(slurs.rbegin(), slurs.rend(), item.id, &SlurItem::id);

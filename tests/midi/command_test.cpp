@@ -52,6 +52,18 @@ TEST(MidiCommand, FaultsAreShownWhereTheyStand) {
   expect_rejections(rejections);
 }
 
+TEST(MidiCommand, AGapShortensTheNotesFromWhereItIsSet) {
+  const std::vector<MidiNote> wider = {{0, 230, 60},   {240, 230, 62},  {480, 230, 64},  {720, 230, 65},
+                                       {960, 210, 60}, {1200, 210, 62}, {1440, 210, 64}, {1680, 210, 65}};
+  const Performance performances[] = {
+      {"It120g10 c44 d e f /\nIg30 c44 d e f /", wider},
+      {"It120 c44 d e f /\nIg30 c44 d e f /", wider},
+      {"Ig30 c24 d /\nIg10 c24 d /", {{0, 450, 60}, {480, 450, 62}, {960, 470, 60}, {1440, 470, 62}}},
+      {"Ig30 c04 /\nIg10MR1 d04 /\nIM IMP1 e04 /", {{0, 930, 60}, {960, 950, 62}, {1920, 950, 62}, {2880, 950, 64}}},
+  };
+  expect_performances(performances);
+}
+
 TEST(MidiConductor, SendsTempoMeterAndKeyAtTheirTimes) {
   const struct {
     Piece piece;
@@ -79,6 +91,25 @@ TEST(MidiMacros, PlayAPassageAgainOnEveryTrack) {
                                                    MidiNote{1920, 470, 62}, MidiNote{2880, 950, 64}));
   EXPECT_THAT(file.conductor.meta,
               ElementsAre(meter(0, 4, 2), tempo_96(0), tempo_120(960), tempo_120(1920), tempo_96(2880)));
+}
+
+TEST(MidiMacros, StartWhereTheyArePlayed) {
+  const MidiReading file =
+      played({.music = "It100ivcvlv90:110MR1\nRl c43 e | g g- /\ne85 d c e | d2 /\nIM IMP1\nRr c2 /\nc25 /",
+              .clefs = "bt",
+              .meter = "2 4 2 4"});
+  EXPECT_THAT(
+      file.voices.at(0).notes,
+      ElementsAre(MidiNote{0, 110, 76}, MidiNote{120, 110, 74}, MidiNote{240, 110, 72}, MidiNote{360, 110, 76},
+                  MidiNote{480, 470, 74}, MidiNote{960, 110, 76}, MidiNote{1080, 110, 74}, MidiNote{1200, 110, 72},
+                  MidiNote{1320, 110, 76}, MidiNote{1440, 470, 74}, MidiNote{1920, 470, 72}));
+  EXPECT_THAT(file.voices.at(1).notes,
+              ElementsAre(MidiNote{0, 230, 48}, MidiNote{240, 230, 52}, MidiNote{480, 230, 55}, MidiNote{720, 230, 43},
+                          MidiNote{960, 230, 48}, MidiNote{1200, 230, 52}, MidiNote{1440, 230, 55},
+                          MidiNote{1680, 230, 43}, MidiNote{1920, 470, 48}));
+  EXPECT_THAT(
+      played({"IMR1 c04 /\nIM IMP1MP1 d04 /"}).voices.at(0).notes,
+      ElementsAre(MidiNote{0, 950, 60}, MidiNote{960, 950, 60}, MidiNote{1920, 950, 60}, MidiNote{2880, 950, 62}));
 }
 
 TEST(MidiMacros, CutTiesAtTheirEndsAndMayBeLeftOpen) {

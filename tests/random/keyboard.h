@@ -15,35 +15,40 @@ class Keyboard {
  public:
   void rest(float length) { rest_ += length; }
 
-  /// Those of the `keys` that are `tied` stay down, if they still are.
+  /// Those of the `keys` that are `tied` stay down, if they still are. The keys come up a gap before the note ends.
   void play(std::vector<int> keys, const std::vector<int>& tied, float length, int gap) {
     std::vector<int> held;
     for (const int key : tied) {
       if (take(down_, key) && take(keys, key)) held.push_back(key);
     }
     release();
-    now_ += (has_begun_ ? gap : 0) + ticks(std::exchange(rest_, 0));
-    has_begun_ = true;
+    catch_up();
     for (const int key : keys) notes_.push_back({now_, still_down, key});
-    now_ += evened_out(ticks(length)) - gap;
+    now_ += evened_out(ticks(length));
+    release_time_ = now_ - gap;
     down_ = std::move(keys);
     down_.insert(down_.end(), held.begin(), held.end());
   }
 
-  void start_passage(int number, int gap) {
-    catch_up(gap);
+  // No key stays down over the bounds of a passage.
+  void start_passage(int number) {
+    release();
+    catch_up();
     open_passage_ = number;
     passages_[number] = {now_, 0, notes_.size(), 0};
   }
 
-  void end_passage(int gap) {
-    catch_up(gap);
+  void end_passage() {
+    release();
+    catch_up();
     passages_[open_passage_].end = now_;
     passages_[open_passage_].end_note = notes_.size();
   }
 
-  void replay_passage(int number, int gap) {
-    catch_up(gap);
+  /// As if the passage were played out here.
+  void replay_passage(int number) {
+    release();
+    catch_up();
     const Passage& passage = passages_[number];
     for (std::size_t index = passage.first_note; index < passage.end_note; ++index) {
       const MidiNote note = notes_[index];
@@ -89,24 +94,17 @@ class Keyboard {
     for (const int key : std::exchange(down_, {})) {
       const auto note =
           std::ranges::find_if(notes_, [&](MidiNote n) { return n.key == key && n.length == still_down; });
-      note->length = now_ - note->start;
+      note->length = release_time_ - note->start;
     }
   }
 
-  /// A passage starts and ends a gap before the next note is due.
-  void catch_up(int gap) {
-    release();
-    const int silence = ticks(std::exchange(rest_, 0)) - (has_begun_ ? 0 : gap);
-    if (silence <= 0) return;
-    now_ += silence;
-    has_begun_ = true;
-  }
+  void catch_up() { now_ += ticks(std::exchange(rest_, 0)); }
 
   std::vector<MidiNote> notes_;
   std::vector<int> down_;
-  int now_ = 0;  // when the keys that are down come up, unless they are tied
+  int now_ = 0;           // when the last note ends, or the next one starts once the rests have been caught up
+  int release_time_ = 0;  // of the keys that are down, unless they are tied
   float rest_ = 0;
-  bool has_begun_ = false;
   int quarter_septuplets_ = 0;
   int half_septuplets_ = 0;
   std::map<int, Passage> passages_;

@@ -31,6 +31,12 @@ int signature_semitones(int level, int key) {
   return place < key ? 1 : 6 - place < -key ? -1 : 0;
 }
 
+/// Whether the note ends the slur of that label on a head of that level.
+bool ends_on(const Note& note, char label, int level) {
+  const auto end = std::ranges::find(note.slur_tips, label, &SlurTip::label);
+  return !note.rest && end != note.slur_tips.end() && !end->starts && end->level == level;
+}
+
 /// The slurs that a note starts and does not end again.
 std::vector<SlurTip> slurs_from(const Note& note) {
   std::vector<SlurTip> open;
@@ -47,10 +53,12 @@ class Player {
  public:
   Player(const Manuscript& manuscript, int staff, bool upper) : manuscript_(manuscript), staff_(staff), upper_(upper) {}
 
-  /// Until a setting is first given, it has the value that it is given last.
+  /// Until a transposition is first given, it has the value that it is given last. A gap holds from where it is given.
   std::vector<MidiNote> play() {
     for (const Block& block : manuscript_.blocks) {
-      for (const Cue& cue : block.cues) settings_.follow(cue);
+      for (const Cue& cue : block.cues) {
+        if (cue.kind == Cue::Kind::transposition) settings_.follow(cue);
+      }
     }
     for (const Block& block : manuscript_.blocks) {
       for (const Cue& cue : block.cues) follow(cue);
@@ -66,12 +74,17 @@ class Player {
     int key = 0;
   };
 
+  struct Carried {
+    SlurTip slur;
+    int semitones = 0;
+  };
+
   void follow(const Cue& cue) {
     settings_.follow(cue);
     if (cue.kind == Cue::Kind::pause) keyboard_.rest(static_cast<float>(cue.value));
-    if (cue.kind == Cue::Kind::start_passage) keyboard_.start_passage(cue.value, settings_.gap);
-    if (cue.kind == Cue::Kind::end_passage) keyboard_.end_passage(settings_.gap);
-    if (cue.kind == Cue::Kind::replay_passage) keyboard_.replay_passage(cue.value, settings_.gap);
+    if (cue.kind == Cue::Kind::start_passage) keyboard_.start_passage(cue.value);
+    if (cue.kind == Cue::Kind::end_passage) keyboard_.end_passage();
+    if (cue.kind == Cue::Kind::replay_passage) keyboard_.replay_passage(cue.value);
   }
 
   void play_block(const Block& block) {
@@ -85,23 +98,21 @@ class Player {
     ties_.clear();
   }
 
-  /// A slur from the last note carries that note's accidental over the bar line.
+  /// A slur from the last note carries that note's accidental over the bar line, to the note that it ties.
   void play_bar(const std::vector<Note>& bar, const Block& block) {
     in_bar_.clear();
     for (const Note& note : bar) play_note(note, block);
-    std::map<int, int> carried;
     for (const SlurTip& slur : slurs_from(bar.back())) {
-      if (const std::optional<int> semitones = accidental_on(slur.level)) carried[slur.level] = *semitones;
+      if (const std::optional<int> semitones = accidental_on(slur.level)) carried_.push_back({slur, *semitones});
     }
-    carried_ = carried;
   }
 
   void play_note(const Note& note, const Block& block) {
-    // A carried accidental holds for as long as its level is repeated.
-    std::erase_if(carried_, [&](auto entry) {
-      return note.rest || std::ranges::count(note.heads, entry.first, &Head::level) == 0;
-    });
-    std::erase_if(ties_, [&](const Tie& tie) { return !survives(tie, note); });
+    tied_.clear();
+    for (const Carried& carried : std::exchange(carried_, {})) {
+      if (ends_on(note, carried.slur.label, carried.slur.level)) tied_[carried.slur.level] = carried.semitones;
+    }
+    std::erase_if(ties_, [&](const Tie& tie) { return !ends_on(note, tie.start.label, tie.start.level); });
     if (note.rest) return keyboard_.rest(note.length);
 
     std::vector<int> keys(note.heads.size());
@@ -120,12 +131,6 @@ class Player {
     open_ties(note, keys);
   }
 
-  /// A tie waits through rests, and must end on its own level of the next note.
-  static bool survives(const Tie& tie, const Note& note) {
-    const auto end = std::ranges::find(note.slur_tips, tie.start.label, &SlurTip::label);
-    return end == note.slur_tips.end() ? note.rest : !note.rest && end->level == tie.start.level;
-  }
-
   void open_ties(const Note& note, const std::vector<int>& keys) {
     ties_.clear();
     for (const SlurTip& slur : slurs_from(note)) {
@@ -137,7 +142,7 @@ class Player {
 
   std::optional<int> accidental_on(int level) const {
     if (in_bar_.contains(level)) return in_bar_.at(level);
-    return carried_.contains(level) ? std::optional(carried_.at(level)) : std::nullopt;
+    return tied_.contains(level) ? std::optional(tied_.at(level)) : std::nullopt;
   }
 
   int key_of(int level, float time, const Block& block) {
@@ -155,7 +160,8 @@ class Player {
   Settings settings_;
   Keyboard keyboard_;
   std::map<int, int> in_bar_;  // semitones by level
-  std::map<int, int> carried_;
+  std::vector<Carried> carried_;
+  std::map<int, int> tied_;  // semitones by level, carried to the note that is played
   std::vector<Tie> ties_;
 };
 

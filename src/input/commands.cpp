@@ -137,6 +137,9 @@ InstrumentSet read_instrument_set(Cursor& cursor, const music::Ensemble& origina
     if (player >= original.instruments()) cursor.fail("New instrument number must be <= original noinst!");
     staves += original.staves_of(player);
     if (staves > original.staves()) cursor.fail("New number of staves must be <= original!");
+    for (int staff = 0; staff < original.staves_of(player); ++staff) {
+      set.original_staves.push_back(original.first_staff_of(player) + staff);
+    }
   }
   for (int staff = 0; staff < staves; ++staff) {
     const char name = cursor.expect("tsmanrbf01234567", "Must have t,s,m,a,n,r,b,f or 1-7 as clef symbol here!");

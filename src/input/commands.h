@@ -30,8 +30,9 @@ KeyCommand read_key_command(Cursor& cursor);
 
 /// The instruments that a movement prints, from the bottom up.
 struct InstrumentSet {
-  std::vector<int> players;        // their places in the setup data
-  std::vector<music::Clef> clefs;  // one for each staff
+  std::vector<int> players;          // their places in the setup data
+  std::vector<int> original_staves;  // those of the setup data that their staves are
+  std::vector<music::Clef> clefs;    // one for each staff
 };
 
 /// The "n" of a movement break.

@@ -105,7 +105,7 @@ void Recorder::record(const music::Block& block) {
   if (block.bars.empty()) return;
   for (Player& player : players_) {
     const auto voice = std::ranges::find_if(block.voices, [&](const music::Voice& candidate) {
-      return candidate.staff == player.staff && candidate.upper == player.upper;
+      return candidate.original_staff == player.staff && candidate.upper == player.upper;
     });
     if (voice != block.voices.end()) {
       record_voice(player, *voice, block);

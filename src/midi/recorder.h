@@ -41,7 +41,7 @@ class Recorder {
  private:
   /// Plays one voice of one staff, in every block that has it.
   struct Player {
-    int staff = 0;
+    int staff = 0;  // of the setup data
     bool upper = false;
     int instrument = 0;
     ToneReader reader;

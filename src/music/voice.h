@@ -37,6 +37,7 @@ struct Voice {
   /// The first voices have their staves' numbers, and a block's second voices follow them.
   int number = 0;
   int staff = 0;
+  int original_staff = 0;           // in the setup data, which a movement that leaves instruments out numbers otherwise
   bool shared = false;              // the staff has two voices in this block
   bool upper = false;               // this is the second of them
   Clef opening_clef = treble_clef;  // the staff's, before any change in this block

@@ -49,7 +49,7 @@ music::Movement Movements::read_movement() {
 void Movements::read_instruments() {
   const input::InstrumentSet set = input::read_instrument_set(cursor_, setup_.ensemble);
   const bool had_one_staff = staves_.ensemble().staves() == 1;
-  staves_.print_only(set.players);
+  staves_.print_only(set.players, set.original_staves);
   for (int staff = 0; staff < count_of(set.clefs); ++staff) staves_.set_clef(staff, set.clefs[staff]);
   const music::Ensemble& ensemble = staves_.ensemble();
   if (had_one_staff != (ensemble.staves() == 1)) document_.line(had_one_staff ? "\\startrule" : "\\nostartrule");
@@ -58,6 +58,7 @@ void Movements::read_instruments() {
     write_size_of(instrument);
   }
   voice_.voice().opening_clef = staves_.clef_of(0);
+  voice_.voice().original_staff = staves_.original_staff(0);
 }
 
 void Movements::write_staves_of(int instrument) {

@@ -68,6 +68,7 @@ void Parser::start_voice(int staff, bool upper) {
   music::Voice voice;
   voice.number = staff;
   voice.staff = staff;
+  voice.original_staff = staves_.original_staff(staff);
   voice.opening_clef = staves_.clef_of(staff);
   if (upper) {
     const auto second_voices = std::ranges::count(block_.voices, true, &music::Voice::upper);

@@ -23,8 +23,10 @@ class Staves {
 
   const music::Ensemble& ensemble() const { return ensemble_; }
   int player_of(int instrument) const { return players_[instrument]; }
-  /// From now on these are the instruments, from the bottom up. Their clefs must be set next.
-  void print_only(std::vector<int> players);
+  /// The staff of the setup data that this one is.
+  int original_staff(int staff) const { return original_staves_[staff]; }
+  /// From now on these are the instruments, from the bottom up, with these staves. Their clefs must be set next.
+  void print_only(std::vector<int> players, std::vector<int> original_staves);
 
   std::span<const music::Clef> clefs() const { return clefs_; }
   const music::Clef& clef_of(int staff) const { return clefs_[staff]; }
@@ -45,6 +47,7 @@ class Staves {
   const music::Ensemble& all_players_;
   music::Ensemble ensemble_;
   std::vector<int> players_;
+  std::vector<int> original_staves_;
   std::array<music::Clef, music::max_voices> clefs_{};
   std::array<int, music::max_voices> steps_{};       // by which the instruments are transposed
   std::array<bool, music::max_voices> octave_up_{};  // the instrument's clef is the octave treble clef

@@ -92,7 +92,7 @@ class BreakScanner {
     if (!voices_.in_bottom_voice() || bars_.voice_has_notes()) {
       cursor_.fail("New instruments only OK in voice 1, at start of block!");
     }
-    voices_.start_block(count_of(input::read_instrument_set(cursor_, setup_.ensemble).clefs));
+    voices_.start_block(input::read_instrument_set(cursor_, setup_.ensemble).original_staves);
   }
 
   Cursor& cursor_;

@@ -124,14 +124,14 @@ class Scanner {
   void open_second_voice() {
     cursor_.take();
     voices_.open_second_voice(cursor_);
-    survey_.two_voice_staves.set(voices_.staff());
+    survey_.two_voice_staves.set(voices_.original_staff());
     commands_.check_midi_channels();
   }
 
   void end_block() {
     notes_.end_block();
     bars_.end_block();
-    voices_.start_block(voices_.staves());
+    voices_.start_block();
     attachments_.start_block();
     commands_.start_block();
   }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/numbers.h"
 #include "common/text.h"
 #include "midi/played.h"
 
@@ -67,6 +68,27 @@ TEST(MidiFile, AStaffRestsThroughAMovementThatLeavesItOut) {
   const MidiReading file =
       played({.music = "I c04 /\ne04 /\nL2Mn11t c04 /\nL3Mn212tt c04 /\ne04 /", .clefs = "tt", .systems = 3});
   EXPECT_THAT(file.voices.at(0).notes, ElementsAre(MidiNote{0, 950, 64}, MidiNote{1920, 950, 64}));
+}
+
+TEST(MidiFile, InstrumentsKeepTheirChannelsInMovementsThatLeaveSomeOut) {
+  const MidiReading file = played({.music = "It120ivcclvlT+0-2+0 c44 d e f /\ne44 f g a /\nc45 d e f /\n"
+                                            "L2Mn213bt c44 d e f /\nc45 d e f //\ne45 f g a /\n"
+                                            "L3Mn13t c45 d e f /",
+                                   .clefs = "btt",
+                                   .systems = 3});
+  std::vector<int> programs;
+  for (const MidiTrack& voice : file.voices) programs.push_back(voice.program);
+  EXPECT_THAT(programs, ElementsAre(40, 40, 71, 42));
+  /// One after the other, from the start of a bar.
+  const auto quarters = [](int bar, const std::vector<int>& keys) {
+    std::vector<MidiNote> notes;
+    for (const int key : keys) notes.push_back({960 * bar + 240 * count_of(notes), 230, key});
+    return notes;
+  };
+  EXPECT_EQ(file.voices.at(0).notes, quarters(1, {76, 77, 79, 81}));
+  EXPECT_EQ(file.voices.at(1).notes, quarters(0, {72, 74, 76, 77, 72, 74, 76, 77, 72, 74, 76, 77}));
+  EXPECT_EQ(file.voices.at(2).notes, quarters(0, {60, 62, 64, 65}));
+  EXPECT_EQ(file.voices.at(3).notes, quarters(0, {60, 62, 64, 65, 60, 62, 64, 65}));
 }
 
 TEST(MidiFile, FifteenVoicesLeaveOutThePercussionChannel) {

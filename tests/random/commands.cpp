@@ -92,9 +92,12 @@ std::string Commands::new_instruments() {
   instruments.resize(dice_.between(1, count_of(instruments)));
   std::string text = 'n' + instrument_number(count_of(instruments));
   desk_.instrument_of_staff.clear();
+  desk_.original_staves.clear();
   for (int place = 0; const int instrument : instruments) {
     text += instrument_number(instrument + 1);
     desk_.instrument_of_staff.insert(desk_.instrument_of_staff.end(), staves_of_[instrument], place++);
+    const int first = std::accumulate(staves_of_.begin(), staves_of_.begin() + instrument, 0);
+    for (int staff = first; staff < first + staves_of_[instrument]; ++staff) desk_.original_staves.push_back(staff);
   }
   for (int staff = 0; staff < count_of(desk_.instrument_of_staff); ++staff) text += dice_.letter(clef_letters);
   return text;

@@ -52,6 +52,7 @@ struct Desk {
   int key = 0;              // as printed
   int key_shift = 0;        // from a key as it is typed to that
   std::vector<int> instrument_of_staff;
+  std::vector<int> original_staves;               // for each staff, its place in the setup data
   std::array<int, most_voices> transpositions{};  // for each instrument, in levels
   std::array<bool, most_voices> octave_clefs{};   // for each instrument: it is printed an octave higher
   std::array<char, most_voices> open_hairpins{};  // for each voice number

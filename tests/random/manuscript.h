@@ -36,6 +36,7 @@ struct Note {
 struct Voice {
   int staff = 0;
   bool upper = false;
+  int original_staff = 0;  // in the setup data, which a movement that leaves instruments out prints elsewhere
   std::vector<std::vector<Note>> bars;
 };
 

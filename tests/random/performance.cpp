@@ -89,7 +89,7 @@ class Player {
 
   void play_block(const Block& block) {
     for (const Voice& voice : block.voices) {
-      if (voice.staff != staff_ || voice.upper != upper_) continue;
+      if (voice.original_staff != staff_ || voice.upper != upper_) continue;
       for (const std::vector<Note>& bar : voice.bars) play_bar(bar, block);
       return;
     }
@@ -167,7 +167,7 @@ class Player {
 
 bool has_upper_voice(const Manuscript& manuscript, int staff) {
   return std::ranges::any_of(manuscript.blocks, [&](const Block& block) {
-    return std::ranges::count(block.voices, staff, &Voice::staff) == 2;
+    return std::ranges::count(block.voices, staff, &Voice::original_staff) == 2;
   });
 }
 

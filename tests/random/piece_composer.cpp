@@ -1,5 +1,6 @@
 // Puts a random piece together, block by block.
 #include <algorithm>
+#include <numeric>
 
 #include "random/commands.h"
 #include "random/desk.h"
@@ -56,6 +57,8 @@ class PieceComposer {
     desk_.figured_voice = dice_.between(1, count_of(setup_.clefs));
     desk_.key = setup_.key;
     desk_.instrument_of_staff = setup_.instrument_of_staff;
+    desk_.original_staves.resize(setup_.instrument_of_staff.size());
+    std::iota(desk_.original_staves.begin(), desk_.original_staves.end(), 0);
     for (int staff = 0, instrument = 0; const int staves : setup_.staves_of_instruments) {
       desk_.octave_clefs[instrument++] = setup_.clefs[staff] == '8';
       staff += staves;
@@ -137,7 +140,9 @@ class PieceComposer {
     std::vector<VoicePlan> voices;
     for (int staff = 0, second_number = staves; staff < staves; ++staff) {
       voices.push_back({staff, false, staff});
-      if (may_share_[staff] && !dice_.one_in(4)) voices.push_back({staff, true, second_number++});
+      // Each second voice has a MIDI channel of its own, which goes with the staff of the setup data.
+      if (may_share_[desk_.original_staves[staff]] && !dice_.one_in(4))
+        voices.push_back({staff, true, second_number++});
     }
     return voices;
   }

@@ -27,7 +27,7 @@ class VoiceComposer {
         symbols_(desk) {}
 
   Voice compose() {
-    Voice voice = {plan_.staff, plan_.upper};
+    Voice voice = {plan_.staff, plan_.upper, desk_.original_staves[plan_.staff]};
     for (const Rhythm& rhythm : plan_.bars) voice.bars.push_back(compose_bar(rhythm));
     marks_.end_voice();
     pass_on_reference();

@@ -43,7 +43,7 @@ void Channel::release() {
 
 void Channel::catch_up(int gap_ticks) {
   release();
-  // Before the first note nothing lags, and a rest shorter than the gap can't be written.
+  // What is due sooner than a gap ahead, as a short rest before the first note is, stays as lag.
   const int due_ticks = lag_ticks_ + ticks_of(rest_length_);
   const int ticks = std::max(due_ticks - gap_ticks, 0);
   track_.wait(ticks);

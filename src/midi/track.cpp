@@ -45,7 +45,7 @@ void Track::end_passage(int lag_ticks) {
 int Track::replay_passage(int number, int lag_ticks) {
   const Passage& passage = passages_[number];
   const std::size_t size_before = bytes_.size();
-  // The first event waits for the difference in lag too. It cannot come before the track's last one.
+  // The first event waits as long as it would have here, where the lag may differ; never less than nothing.
   int first_delta = lag_ticks - passage.start_lag_ticks;
   std::size_t first_event = passage.start;
   if (passage.size > 0) first_delta += read_delta_time(first_event);

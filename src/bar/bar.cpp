@@ -13,17 +13,20 @@ namespace {
 using music::Note;
 using music::Slice;
 
-std::vector<BarVoice> voices_of(const music::Block& block, int index) {
-  std::vector<BarVoice> voices;
-  voices.reserve(block.voices.size());
-  for (const music::Voice& voice : block.voices) {
-    const std::span<const Note> notes = voice.notes_of_bar(index);
-    voices.push_back({&voice, notes, std::vector<Place>(notes.size()), {}, block.style.bass_middle_up});
+void set_voices(Bar& bar, const music::Block& block) {
+  bar.voices.resize(block.voices.size());
+  for (int i = 0; i < count_of(block.voices); ++i) {
+    BarVoice& voice = bar.voices[i];
+    voice.voice = &block.voices[i];
+    voice.notes = voice.voice->notes_of_bar(bar.index);
+    voice.places.assign(voice.notes.size(), {});
+    voice.beams.clear();
+    voice.bass_middle_up = block.style.bass_middle_up;
   }
-  return voices;
 }
 
-std::vector<Slice> merged(std::span<const BarVoice> voices) {
+void merge(Bar& bar) {
+  const std::span<const BarVoice> voices = bar.voices;
   std::size_t total = 0;
   for (const BarVoice& voice : voices) total += voice.notes.size();
   std::vector<float> lengths;
@@ -33,7 +36,7 @@ std::vector<Slice> merged(std::span<const BarVoice> voices) {
     for (const Note& note : voices[i].notes) lengths.push_back(note.length);
     shares[i] = std::span(lengths).last(voices[i].notes.size());
   }
-  return music::merge_voices(std::span(shares).first(voices.size()));
+  music::merge_voices(std::span(shares).first(voices.size()), bar.slices);
 }
 
 /// Some things can stand only between two notes groups, and a beam can change voices only there.
@@ -50,17 +53,16 @@ void mark_group_starts(Bar& bar) {
   }
 }
 
-std::vector<SpacingBlock> spacing_blocks(const Bar& bar, const SpacingLaw& law) {
+void find_blocks(Bar& bar, const SpacingLaw& law) {
   const std::vector<music::Run> runs = music::find_runs(bar.slices);
-  std::vector<SpacingBlock> blocks;
-  blocks.reserve(runs.size());
+  std::vector<SpacingBlock>& blocks = bar.blocks;
+  blocks.clear();
   for (const music::Run& run : runs) {
     const auto slices = bar.slices_of(run);
     const auto changes_clef = [&](const Slice& slice) { return bar.note_of(slice).clef_change.has_value(); };
     const bool has_new_clef = run.first > 0 && slices.front().starts_run && std::ranges::any_of(slices, changes_clef);
     blocks.push_back({run, slices.front().start, law.squeezed_width(run.gap, run.squeeze), has_new_clef});
   }
-  return blocks;
 }
 
 /// A clef change reaches both voices of its staff, because the first voice's notes come first at any time.
@@ -90,16 +92,17 @@ bool BarVoice::has_beam_within(int first_note, int last_note) const {
   return beam != beams.end() && beam->first <= last_note;
 }
 
-Bar lay_out(const music::Block& block, int index, std::span<const music::Clef> clefs, const SpacingLaw& law,
-            Reporter& reporter) {
-  Bar bar = {.index = index, .time = block.bars[index], .voices = voices_of(block, index)};
-  bar.slices = merged(bar.voices);
+void lay_out(const music::Block& block, int index, std::span<const music::Clef> clefs, const SpacingLaw& law,
+             Reporter& reporter, Bar& bar) {
+  bar.index = index;
+  bar.time = block.bars[index];
+  set_voices(bar, block);
+  merge(bar);
   mark_group_starts(bar);
-  bar.blocks = spacing_blocks(bar, law);
+  find_blocks(bar, law);
   place_notes(bar, clefs);
   for (BarVoice& voice : bar.voices) group_beams(voice, bar.time, block.meter, reporter);
   if (block.style.keyboard_rests) place_keyboard_rests(bar.voices);
-  return bar;
 }
 
 }  // namespace tov::bar

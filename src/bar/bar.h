@@ -72,8 +72,9 @@ struct Bar {
   const music::Note& note_of(const music::Slice& slice) const { return voices[slice.voice].notes[slice.note]; }
 };
 
-/// `clefs` are the staves' at the end of the bar before. The result points into the block.
-Bar lay_out(const music::Block& block, int index, std::span<const music::Clef> clefs, const SpacingLaw& law,
-            Reporter& reporter);
+/// Lays the bar out in `bar`, whose room is kept from one bar to the next. `clefs` are the staves' at the end of the
+/// bar before. The bar points into the block.
+void lay_out(const music::Block& block, int index, std::span<const music::Clef> clefs, const SpacingLaw& law,
+             Reporter& reporter, Bar& bar);
 
 }  // namespace tov::bar

@@ -18,7 +18,9 @@ std::vector<music::Slice> slices_of(const scan::SurveyedBar& bar) {
     voices.push_back(std::span(bar.note_lengths).subspan(first, end - first));
     first = end;
   }
-  return music::merge_voices(voices);
+  std::vector<music::Slice> slices;
+  music::merge_voices(voices, slices);
+  return slices;
 }
 
 void add_gaps(std::vector<Gaps>& all, const Gaps& more) {

@@ -62,10 +62,10 @@ Run run_from(int first, std::span<const Slice> slices, std::span<const float> sq
 
 }  // namespace
 
-std::vector<Slice> merge_voices(std::span<const std::span<const float>> voices) {
+void merge_voices(std::span<const std::span<const float>> voices, std::vector<Slice>& slices) {
   int total = 0;
   for (const auto& lengths : voices) total += count_of(lengths);
-  std::vector<Slice> slices(total);
+  slices.resize(total);
   std::array<Position, max_voices> positions{};
   for (int i = 0; i < total; ++i) {
     const int voice = earliest_voice(std::span(positions).first(voices.size()));
@@ -75,7 +75,6 @@ std::vector<Slice> merge_voices(std::span<const std::span<const float>> voices) 
     if (i > 0) slices[i - 1].gap = time - slices[i - 1].start;
     time = ++note < count_of(voices[voice]) ? time + length : never;
   }
-  return slices;
 }
 
 std::vector<Run> find_runs(std::span<const Slice> slices) {

@@ -24,9 +24,9 @@ struct Run {
   float squeeze = 1;  // the gap against the shortest note that sounds across it
 };
 
-/// Merges the note lengths of a bar's voices, none of them empty. Notes that start together stand in the order of their
-/// voices.
-std::vector<Slice> merge_voices(std::span<const std::span<const float>> voices);
+/// Merges the note lengths of a bar's voices, none of them empty, into `slices`. Notes that start together stand in the
+/// order of their voices.
+void merge_voices(std::span<const std::span<const float>> voices, std::vector<Slice>& slices);
 
 std::vector<Run> find_runs(std::span<const Slice> slices);
 

@@ -107,14 +107,19 @@ void BarCounter::show_progress(int bar, int number) {
 
 /// Gathers one bar's notes from all the voices.
 void BarCounter::hand_over(int bar, SurveyedBar& result) const {
-  for (int i = bar; i < count_of(bar_ends_); i += *bars_) {
-    const int first = i == 0 ? 0 : bar_ends_[i - 1];
-    result.note_lengths.insert(result.note_lengths.end(), lengths_.begin() + first, lengths_.begin() + bar_ends_[i]);
-    result.voice_ends.push_back(count_of(result.note_lengths));
-  }
-  if (count_of(result.note_lengths) > max_notes_in_bar) {
+  const auto start_of = [&](int i) { return i == 0 ? 0 : bar_ends_[i - 1]; };
+  int notes = 0;
+  for (int i = bar; i < count_of(bar_ends_); i += *bars_) notes += bar_ends_[i] - start_of(i);
+  if (notes > max_notes_in_bar) {
     cursor_.reporter().message(" ");
     cursor_.reporter().fail("Cannot have more than 600 notes per bar, stopping");
+  }
+  result.note_lengths.reserve(notes);
+  result.voice_ends.reserve(bar_ends_.size() / *bars_);
+  for (int i = bar; i < count_of(bar_ends_); i += *bars_) {
+    result.note_lengths.insert(result.note_lengths.end(), lengths_.begin() + start_of(i),
+                               lengths_.begin() + bar_ends_[i]);
+    result.voice_ends.push_back(count_of(result.note_lengths));
   }
 }
 

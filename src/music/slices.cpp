@@ -80,6 +80,7 @@ void merge_voices(std::span<const std::span<const float>> voices, std::vector<Sl
 std::vector<Run> find_runs(std::span<const Slice> slices) {
   const std::vector<float> squeezes = squeezes_of(slices);
   std::vector<Run> runs;
+  runs.reserve(slices.size());
   for (int first = 0; first < count_of(slices); first = runs.back().last + 1) {
     runs.push_back(run_from(first, slices, squeezes));
   }

@@ -32,6 +32,7 @@ bool waits_for_opening(const Site& site, const BeamSegment& segment, float last_
 BeamWriter::BeamWriter(tex::Line& line, tex::Speller& speller, NoteWriter& notes, FigureDrops& drops,
                        const bar::Metrics& metrics, bool tuplet_macros, Reporter& reporter)
     : line_(line),
+      text_(line.text()),
       speller_(speller),
       notes_(notes),
       drops_(drops),
@@ -69,14 +70,14 @@ void BeamWriter::write_opening(const Site& site, const bar::SpacingBlock& block)
   const BeamSegment& segment = segment_of(site);
   const bool leading = leads(site, segment);
   const bool unbeamed = segment.form == Form::unbeamed;
+  const bool shifted = leading && note.head_shift != HeadShift::none;
+  if (shifted) line_.add(shifted_group(note.head_shift));
+  line_.start_piece();
   start_strokes(site);
   if (leading || unbeamed) append_tuplet_marks(site, unbeamed ? &block : nullptr);
   if (leading && note.rest) append_leading_rest(site, block);
   if (site.index == segment.first && segment.form == Form::drawn) append_beam_start(site);
-
-  const bool shifted = leading && note.head_shift != HeadShift::none;
-  if (shifted) line_.add(shifted_group(note.head_shift));
-  add_text();
+  close_piece();
   if (shifted) line_.add('}');
 }
 
@@ -136,6 +137,7 @@ void BeamWriter::write_note(const Site& site) {
   const BeamSegment& segment = segment_of(site);
   const std::optional<TremoloNote> tremolo = TremoloNote::at(site, segment);
   const bool ends_tremolo = tremolo && !tremolo->is_first();
+  line_.start_piece();
   if (ends_tremolo) end_strokes(site, *tremolo);
   if (!site.note().rest || !leads(site, segment)) {
     if (segment.has_beam()) {
@@ -145,7 +147,7 @@ void BeamWriter::write_note(const Site& site) {
     }
   }
   if (ends_tremolo && segment.form == Form::unbeamed) text_ += "\\slz";
-  add_text();
+  close_piece();
 }
 
 void BeamWriter::end_strokes(const Site& site, const TremoloNote& tremolo) {
@@ -188,7 +190,7 @@ void BeamWriter::append_without_beam(const Site& site, const std::optional<Tremo
   if (note.rest || note.forced_stem || segment_of(site).form == Form::dissolved) {
     text_ += notes_.text(site, tremolo && !note.rest ? tremolo->duration() : drawn_duration(site));
   } else if (tremolo) {
-    tremolo->append_unbeamed(text_, speller_);
+    tremolo->append_unbeamed(text_, line_.piece_start(), speller_);
   } else {
     append_flagged_note(text_, site, speller_, line_.document());
   }
@@ -204,15 +206,13 @@ void BeamWriter::end_piece() {
   jumps_.clear();
 }
 
-void BeamWriter::add_text() {
+void BeamWriter::close_piece() {
   if (jump_end_) {
-    const std::string_view text = text_;
-    jumps_.back().slot = line_.add_text(text.substr(0, *jump_end_), text.substr(*jump_end_));
+    jumps_.back().slot = line_.end_piece_with_text(*jump_end_);
     jump_end_.reset();
-  } else if (!text_.empty()) {
-    line_.add(text_);
+  } else {
+    line_.end_piece();
   }
-  text_.clear();
 }
 
 }  // namespace tov::notation

@@ -74,9 +74,10 @@ class BeamWriter {
   void end_beam(const Site& site);
   void append_without_beam(const Site& site, const std::optional<TremoloNote>& tremolo);
 
-  void add_text();
+  void close_piece();
 
   tex::Line& line_;
+  std::string& text_;  // the line's, to which the pieces are appended
   tex::Speller& speller_;
   NoteWriter& notes_;
   FigureDrops& drops_;
@@ -88,8 +89,7 @@ class BeamWriter {
   Reporter& reporter_;
   std::array<VoiceState, music::max_voices> voices_;
   std::deque<Jump> jumps_;               // the oldest first
-  std::string text_;                     // the piece that is being put together
-  std::optional<std::size_t> jump_end_;  // where in it the last jump's closing would go
+  std::optional<std::size_t> jump_end_;  // where in `text_` the last jump's closing would go
 };
 
 }  // namespace tov::notation

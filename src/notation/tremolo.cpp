@@ -55,14 +55,19 @@ void TremoloNote::append_beamed(std::string& text, tex::Speller& speller) const 
   append(text, duration() >= music::half ? "\\hb" : "\\qb", tex::arg(segment_.number), spell(speller));
 }
 
-void TremoloNote::append_unbeamed(std::string& text, tex::Speller& speller) const {
+void TremoloNote::append_unbeamed(std::string& text, std::size_t note_start, tex::Speller& speller) const {
   const std::string stem = stem_length_text();
   const std::string dots = dots_text(speller);
   const int beams = site_.place().beams;
   if (is_first()) {
     text += beams > 0 ? dots + stem : stem + dots;
   } else {
-    text = (beams == 0 ? stem + text : text + stem) + dots;
+    if (beams == 0) {
+      text.insert(note_start, stem);
+    } else {
+      text += stem;
+    }
+    text += dots;
   }
   append(text, duration() >= music::half ? "\\h" : "\\q", side_letter(segment_.stem), spell(speller).padded());
 }

@@ -30,8 +30,9 @@ class TremoloNote {
   void append_strokes_end(std::string& text, int number) const;
 
   void append_beamed(std::string& text, tex::Speller& speller) const;
-  /// With a stem that reaches just beyond the strokes. For the second note, `text` comes with the end of the strokes.
-  void append_unbeamed(std::string& text, tex::Speller& speller) const;
+  /// With a stem that reaches just beyond the strokes. What `text` holds from `note_start` on belongs to the note: for
+  /// the second, the end of the strokes.
+  void append_unbeamed(std::string& text, std::size_t note_start, tex::Speller& speller) const;
 
  private:
   TremoloNote(const Site& site, const BeamSegment& segment, int first)

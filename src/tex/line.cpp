@@ -17,6 +17,14 @@ LevelSlot Line::add_level(std::string_view before, std::string_view after) {
 
 TextSlot Line::add_text(std::string_view before, std::string_view after) { return {add_slot(before, 0, after)}; }
 
+TextSlot Line::end_piece_with_text(std::size_t position) {
+  const std::size_t piece = text_.size() - piece_start_;
+  const std::size_t into_piece = position - piece_start_;
+  wrap_before(piece_start_);
+  gaps_.push_back({text_.size() - piece + into_piece, document_.new_slot()});
+  return {gaps_.back().slot};
+}
+
 int Line::add_slot(std::string_view before, std::size_t columns, std::string_view after) {
   if (text_.size() + slot_columns_ + before.size() + columns + after.size() > max_columns) end();
   text_ += before;

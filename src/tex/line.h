@@ -19,8 +19,19 @@ class Line {
   void add(const Parts&... parts) {
     const std::size_t start = text_.size();
     append(text_, parts...);
-    if (text_.size() + slot_columns_ > max_columns) end_before(start);
+    wrap_before(start);
   }
+
+  /// A piece may also be put together bit by bit: what is appended to `text()` after `start_piece()` is one piece at
+  /// `end_piece()`, unless it is empty. Nothing else is added in the meantime.
+  std::string& text() { return text_; }
+  void start_piece() { piece_start_ = text_.size(); }
+  std::size_t piece_start() const { return piece_start_; }
+  void end_piece() {
+    if (text_.size() > piece_start_) wrap_before(piece_start_);
+  }
+  /// The same for a piece with a slot for text at `position` of `text()`, as `add_text` makes.
+  TextSlot end_piece_with_text(std::size_t position);
 
   /// A piece that is only a slot.
   SpaceSlot add_space();
@@ -41,12 +52,16 @@ class Line {
 
   int add_slot(std::string_view before, std::size_t columns, std::string_view after);
   void end_before(std::size_t offset) { hand_over(offset, "%\n"); }
+  void wrap_before(std::size_t offset) {
+    if (text_.size() + slot_columns_ > max_columns) end_before(offset);
+  }
   void hand_over(std::size_t length, std::string_view ending);
 
   Document& document_;
   std::string text_;
   std::vector<Document::Gap> gaps_;  // in `text_`
   std::size_t slot_columns_ = 0;     // what its slots count for in wrapping
+  std::size_t piece_start_ = 0;      // of the piece that is being put together
 };
 
 }  // namespace tov::tex

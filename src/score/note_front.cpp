@@ -59,10 +59,10 @@ float overhang(const Site& site, float notehead) {
 }
 
 bool has_flag_on_right(const bar::BarVoice& voice, int index) {
-  const Note& note = voice.notes[index];
-  if (note.rest || !is_shorter_than_quarter(note.length) || voice.own_stem(index) != music::Stem::up) return false;
   const bar::Beam* beam = voice.beam_over(index);
-  return beam == nullptr || voice.notes[beam->first].never_beamed;
+  if (beam != nullptr && !voice.notes[beam->first].never_beamed) return false;
+  const Note& note = voice.notes[index];
+  return !note.rest && is_shorter_than_quarter(note.length) && voice.own_stem(index) == music::Stem::up;
 }
 
 /// What the note before sticks out to the right, in notehead widths.

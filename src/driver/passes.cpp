@@ -18,9 +18,18 @@ Plan Passes::first(bool optimising) {
 }
 
 Plan Passes::first_again(std::span<const int> bars_per_system) {
-  scan::Survey survey = scan::scan(store_, reporter_, {.optimising = true, .repeated = true});
+  scan::Survey survey = quiet_survey_ ? *quiet_survey_ : scan_again();
   layout::Layout layout = layout::plan(survey, store_, reporter_, bars_per_system);
   return {std::move(survey), std::move(layout)};
+}
+
+/// The store no longer changes, so a scan of it that tells the user nothing finds the same every time.
+scan::Survey Passes::scan_again() {
+  const int console_lines = reporter_.console_lines();
+  const std::size_t log_size = reporter_.log_text().size();
+  scan::Survey survey = scan::scan(store_, reporter_, {.optimising = true, .repeated = true});
+  if (reporter_.console_lines() == console_lines && reporter_.log_text().size() == log_size) quiet_survey_ = survey;
+  return survey;
 }
 
 score::Score Passes::second(const Plan& plan, midi::Recorder* recorder) {

@@ -1,6 +1,7 @@
 // The two passes over one job's input, as the plain run and the optimiser both use them.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -35,9 +36,12 @@ class Passes {
   std::string write_tex(const Plan& plan, const score::Score& score);
 
  private:
+  scan::Survey scan_again();
+
   const std::string& job_;
   input::LineStore& store_;
   Reporter& reporter_;
+  std::optional<scan::Survey> quiet_survey_;  // of a later run that had nothing to say, as every other would be
 };
 
 }  // namespace tov::driver

@@ -42,7 +42,10 @@ constexpr bool is_power_of_two(int number) { return number > 0 && (number & (num
 constexpr bool is_odd(int number) { return number % 2 != 0; }
 
 /// The remainder that is never negative, for a positive divisor.
-constexpr int modulo(int number, int divisor) { return (number % divisor + divisor) % divisor; }
+constexpr int modulo(int number, int divisor) {
+  const int remainder = number % divisor;
+  return remainder < 0 ? remainder + divisor : remainder;
+}
 
 /// The size of a container, in the type in which everything here is counted.
 constexpr int count_of(const auto& items) { return static_cast<int>(std::size(items)); }

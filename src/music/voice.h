@@ -1,12 +1,14 @@
 // One voice's share of an input block. Times are in 64ths from the start of the block.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "music/ensemble.h"
 #include "music/note.h"
 
 namespace tov::music {
@@ -56,6 +58,23 @@ struct Voice {
 
   /// Rests of voices that share a staff keep out of each other's way, unless the user places them.
   int raise_of(const Rest& rest) const { return rest.raise_levels.value_or(!shared ? 0 : upper ? 2 : -4); }
+};
+
+/// Something for each staff's first and second voice. A second voice's number may change from block to block, so
+/// what lasts from one block to the next is kept by its staff.
+template <typename Value>
+class PerVoice {
+ public:
+  explicit PerVoice(const Value& value = {}) { values_.fill(value); }
+
+  Value& of(int staff, bool upper) { return values_[(2 * staff) + (upper ? 1 : 0)]; }
+  Value& operator[](const Voice& voice) { return of(voice.staff, voice.upper); }
+
+  auto begin() const { return values_.begin(); }
+  auto end() const { return values_.end(); }
+
+ private:
+  std::array<Value, 2 * max_voices> values_;
 };
 
 }  // namespace tov::music

@@ -138,7 +138,7 @@ void Ornaments::start_repeating() {
 
 void Ornaments::stop_repeating() {
   repeat_on(voice_.last_head());
-  repeated_ = PerVoice<std::vector<OrnamentKind>>();
+  repeated_ = music::PerVoice<std::vector<OrnamentKind>>();
 }
 
 void Ornaments::repeat_on(music::Head& head) {

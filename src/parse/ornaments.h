@@ -33,7 +33,7 @@ class Ornaments {
 
   input::Cursor& cursor_;
   VoiceBuilder& voice_;
-  PerVoice<std::vector<music::OrnamentKind>> repeated_;
+  music::PerVoice<std::vector<music::OrnamentKind>> repeated_;
   float last_trill_noteheads_ = default_trill_noteheads;  // which a repeated trill takes
 };
 

@@ -48,7 +48,7 @@ class Slurs {
   VoiceBuilder& voice_;
   bool postscript_;
   int default_curvature_ = 0;
-  PerVoice<std::string> open_ids_;
+  music::PerVoice<std::string> open_ids_;
   std::vector<Place> waiting_;
 };
 

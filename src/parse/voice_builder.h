@@ -12,19 +12,6 @@
 
 namespace tov::parse {
 
-/// Something for each staff's first and second voice, which lasts from block to block.
-template <typename Value>
-class PerVoice {
- public:
-  explicit PerVoice(const Value& value = {}) { values_.fill({value, value}); }
-
-  Value& of(int staff, bool upper) { return values_[staff][upper ? 1 : 0]; }
-  Value& operator[](const music::Voice& voice) { return of(voice.staff, voice.upper); }
-
- private:
-  std::array<std::array<Value, 2>, music::max_voices> values_;
-};
-
 struct TypedPitch {
   char letter = 'c';
   std::optional<int> octave = std::nullopt;
@@ -89,7 +76,7 @@ class VoiceBuilder {
 
   int reference_ = music::middle_c;
   int reference_before_graces_ = music::middle_c;
-  PerVoice<int> saved_references_{music::middle_c};
+  music::PerVoice<int> saved_references_{music::middle_c};
   std::array<bool, music::max_voices> second_voice_goes_on_{};  // of each staff, from the block before
 };
 

@@ -121,7 +121,7 @@ void DynamicWriter::write(const Site& site) {
   const std::span<const Dynamic> dynamics = site.note().dynamics;
   if (dynamics.empty()) return;
   const Base base = base_of(site);
-  const int voice = site.voice.voice->number;
+  const music::Voice& voice = *site.voice.voice;
   const int hairpin_level = base.level + hairpin_raise_levels;
   const int last = count_of(dynamics) - 1;
   for (int index = 0; index <= last; ++index) {
@@ -140,9 +140,9 @@ void DynamicWriter::write(const Site& site) {
   }
 }
 
-void DynamicWriter::start_hairpin(int voice, const Dynamic& start, int level, int shift_tenths) {
+void DynamicWriter::start_hairpin(const music::Voice& voice, const Dynamic& start, int level, int shift_tenths) {
   Hairpin& hairpin = hairpins_[voice];
-  hairpin = {postscript_ ? free_postscript_number() : voice + 1, level, start.raise_levels, std::nullopt};
+  hairpin = {free_number(voice), level, start.raise_levels, std::nullopt};
   if (!postscript_) return line_.add("\\hpstrt", tex::arg(hairpin.number), in_noteheads(shift_tenths));
 
   const std::string macro = concat(start.crescendo ? "\\Icresc" : "\\Idecresc", tex::arg(hairpin.number));
@@ -151,7 +151,7 @@ void DynamicWriter::start_hairpin(int voice, const Dynamic& start, int level, in
 }
 
 /// A hairpin lies level, as low as the lower of its two notes needs.
-void DynamicWriter::end_hairpin(int voice, const Dynamic& end, int level, int shift_tenths) {
+void DynamicWriter::end_hairpin(const music::Voice& voice, const Dynamic& end, int level, int shift_tenths) {
   const Hairpin hairpin = std::exchange(hairpins_[voice], {});
   const int shared_level = std::min(level, hairpin.level);
   const std::string arguments = concat(tex::arg(hairpin.number), tex::arg(shared_level + end.raise_levels));
@@ -163,9 +163,15 @@ void DynamicWriter::end_hairpin(int voice, const Dynamic& end, int level, int sh
   line_.document().fill(*hairpin.start_level, shared_level + hairpin.raise_levels);
 }
 
-int DynamicWriter::free_postscript_number() const {
+/// With the fonts a hairpin has its voice's number, unless one that a voice of that number started in an earlier
+/// block still holds it. Otherwise, and in PostScript, it has the lowest number that is free.
+int DynamicWriter::free_number(const music::Voice& voice) const {
+  const auto taken = [this](int number) {
+    return std::ranges::find(hairpins_, number, &Hairpin::number) != hairpins_.end();
+  };
+  if (!postscript_ && !taken(voice.number + 1)) return voice.number + 1;
   int number = 1;
-  while (std::ranges::find(hairpins_, number, &Hairpin::number) != hairpins_.end()) ++number;
+  while (taken(number)) ++number;
   return number;
 }
 

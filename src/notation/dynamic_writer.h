@@ -1,10 +1,9 @@
 // Dynamic marks, texts and hairpins.
 #pragma once
 
-#include <array>
 #include <optional>
 
-#include "music/ensemble.h"
+#include "music/voice.h"
 #include "notation/site.h"
 #include "tex/line.h"
 
@@ -24,14 +23,14 @@ class DynamicWriter {
     std::optional<tex::LevelSlot> start_level;  // in PostScript
   };
 
-  void start_hairpin(int voice, const music::Dynamic& start, int level, int shift_tenths);
-  void end_hairpin(int voice, const music::Dynamic& end, int level, int shift_tenths);
-  int free_postscript_number() const;
+  void start_hairpin(const music::Voice& voice, const music::Dynamic& start, int level, int shift_tenths);
+  void end_hairpin(const music::Voice& voice, const music::Dynamic& end, int level, int shift_tenths);
+  int free_number(const music::Voice& voice) const;
 
   tex::Line& line_;
   bool postscript_;
   int music_size_;
-  std::array<Hairpin, music::max_voices> hairpins_;  // a voice has one at a time
+  music::PerVoice<Hairpin> hairpins_;  // a voice has one at a time, which may run on into later blocks
 };
 
 }  // namespace tov::notation

@@ -15,7 +15,7 @@ void Dynamics::read() {
 }
 
 Dynamic::Kind Dynamics::toggle_hairpin(bool crescendo) {
-  std::optional<bool>& open = open_crescendo_[voice_.voice().number];
+  std::optional<bool>& open = open_crescendo_[voice_.voice()];
   if (open && *open != crescendo) {
     cursor_.reporter().message(" ");
     cursor_.reporter().fail("Started one kind of hairpin while other is on");

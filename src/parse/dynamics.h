@@ -1,7 +1,6 @@
 // The "D" symbol: dynamic marks, texts and hairpins.
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "input/cursor.h"
@@ -20,7 +19,7 @@ class Dynamics {
 
   input::Cursor& cursor_;
   VoiceBuilder& voice_;
-  std::array<std::optional<bool>, music::max_voices> open_crescendo_;  // false for a decrescendo
+  music::PerVoice<std::optional<bool>> open_crescendo_;  // false for a decrescendo
 };
 
 }  // namespace tov::parse

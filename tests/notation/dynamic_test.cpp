@@ -52,5 +52,23 @@ TEST(Dynamics, PostScriptHairpinsGetTheirLevelAtTheEnd) {
   expect_excerpts(excerpts, {.music = "Ap\n"});
 }
 
+/// A second voice's number changes when a lower staff gains one, but its hairpin goes on, and the newcomer has its own.
+TEST(Dynamics, HairpinsStayWithTheirStaffAndVoice) {
+  const Piece frame = {.music = "c0 /\nc0 //\nc0 D< /\n", .clefs = "bt"};
+  const std::string bass_gains_voice = "c0 //\nc2 D> c D> /\nc0 //\nc0 D< /";
+  const Excerpt font_excerpts[] = {
+      {"c0 //\nc0 /\nc0 //\nc0 D< /", R"(&\wh c\nextvoice\hpcend3{-6}0\wh c)"},
+      {bass_gains_voice, R"(\nextvoice\hpstrt10\hu{''C}\hpdend1{-3}0\hu C&\wh c\nextvoice\hpcend3{-6}0)"},
+  };
+  expect_excerpts(font_excerpts, frame);
+
+  const Excerpt postscript_excerpts[] = {
+      {bass_gains_voice, R"(\nextvoice\Icresc1{-6}{1.2}\wh c)"},
+      {bass_gains_voice, R"(\Idecresc2{-3}{1.2}\hu{''C}\Tcresc2{-3}{1.2})"},
+      {bass_gains_voice, R"(&\wh c\nextvoice\Tcresc1{-6}{1.2})"},
+  };
+  expect_excerpts(postscript_excerpts, {.music = "Ap " + frame.music, .clefs = "bt"});
+}
+
 }  // namespace
 }  // namespace tov::test

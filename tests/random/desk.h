@@ -22,6 +22,7 @@ struct VoiceMemory {
   int reference = 29;  // the level from which its next note is reckoned
   std::string open_slurs;
   int most_slurs = 0;  // its share of those that may be open at once
+  char open_hairpin = '\0';
 };
 
 struct StaffMemory {
@@ -55,7 +56,6 @@ struct Desk {
   std::vector<int> original_staves;               // for each staff, its place in the setup data
   std::array<int, most_voices> transpositions{};  // for each instrument, in levels
   std::array<bool, most_voices> octave_clefs{};   // for each instrument: it is printed an octave higher
-  std::array<char, most_voices> open_hairpins{};  // for each voice number
   std::array<StaffMemory, most_voices> staves;
 };
 

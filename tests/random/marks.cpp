@@ -108,7 +108,7 @@ void Marks::ornament() {
 
 void Marks::dynamic() {
   if (dice_.one_in(2)) return desk_.type(concat('D', dynamic_mark, dynamic_shift));
-  char& open = desk_.open_hairpins[voice_number_];
+  char& open = memory_.open_hairpin;
   const char hairpin = open != 0 ? open : dice_.letter("<>");
   open = open != 0 ? '\0' : hairpin;
   desk_.type(concat('D', hairpin, dynamic_shift));

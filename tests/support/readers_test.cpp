@@ -64,6 +64,8 @@ TEST(TexReader, FindsFlawsAmongTheNotes) {
       {R"(\isluru0c\qu c&\isd0c{.8})", "is already open"},
       {R"(\Tcresc100)", "is not open"},
       {R"(\Icresc100\Idecresc100)", "is already open"},
+      {R"(\hpcend1{-3}0)", "is not open"},
+      {R"(\hpstrt10\qu c\hpstrt10)", "is already open"},
       {R"(\off{-.50\noteskip}\Figu0{6}\qu c)", "off the steps"},
       {R"(\bsk)", "off the steps"},
       {R"(\shlft9{\grcu c}\qu c)", "move the voice"},

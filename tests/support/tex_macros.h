@@ -129,8 +129,8 @@ inline constexpr TexMacro tex_macros[] = {
     // Dynamics, figures and words
     {"tovdyn", "idb"},
     {"txtdyn", "idt"},
-    {"hpstrt", "id"},
-    {"hpcend hpdend", "iid"},
+    {"hpstrt", "id", Effect::open_hairpin},
+    {"hpcend hpdend", "iid", Effect::end_hairpin},
     {"Icresc Idecresc", "iid", Effect::open_hairpin},
     {"Tcresc", "iid", Effect::end_hairpin},
     {"Figu Figt Cont Cott", "it"},

@@ -3,7 +3,7 @@
 // A file is sound when
 //  - its braces and notes groups balance, and no stray text stands among the music;
 //  - every control word is defined, and every argument has the form that its macro needs;
-//  - every beam, slur and PostScript hairpin is open when it is used, and is not opened twice;
+//  - every beam, slur and hairpin is open when it is used, and is not opened twice;
 //  - every voice keeps to the steps of its notes group. The file does not say how many steps a group has (a blank
 //    rest looks like a filler), so this means: none in a group of no width, none for grace notes, and a whole
 //    number of them otherwise.

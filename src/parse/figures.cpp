@@ -31,19 +31,19 @@ void Figures::read() {
   if (printed_) voice_.voice().figures.push_back(std::move(figure));
 }
 
-std::optional<int> Figures::line_of(int voice_number) const {
-  if (voice_number == 0) return 0;
-  return voice_number == second_voice_number_ ? std::optional(1) : std::nullopt;
+std::optional<int> Figures::line_of(const music::Voice& voice) const {
+  if (voice.number == 0) return 0;
+  return second_voice_ == std::pair(voice.staff, voice.upper) ? std::optional(1) : std::nullopt;
 }
 
 void Figures::claim_line() {
-  const int number = voice_.voice().number;
-  if (line_of(number)) return;
-  if (second_voice_number_) {
+  const music::Voice& voice = voice_.voice();
+  if (line_of(voice)) return;
+  if (second_voice_) {
     cursor_.reporter().console();
     cursor_.reporter().fail_on_console("Figures not allowed in >1 voice above first");
   }
-  second_voice_number_ = number;
+  second_voice_ = {voice.staff, voice.upper};
 }
 
 /// So many notes of such a value after the start of the note.

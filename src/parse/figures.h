@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "input/cursor.h"
 #include "parse/voice_builder.h"
@@ -16,10 +17,10 @@ class Figures {
 
   /// With the cursor on the figure's first character.
   void read();
-  void end_voice() { voice_.voice().figure_line = line_of(voice_.voice().number); }
+  void end_voice() { voice_.voice().figure_line = line_of(voice_.voice()); }
 
  private:
-  std::optional<int> line_of(int voice_number) const;
+  std::optional<int> line_of(const music::Voice& voice) const;
   void claim_line();
   int read_delay();
   void read_moves(music::Figure& figure);
@@ -27,7 +28,7 @@ class Figures {
   input::Cursor& cursor_;
   VoiceBuilder& voice_;
   bool printed_;
-  std::optional<int> second_voice_number_;
+  std::optional<std::pair<int, bool>> second_voice_;  // its staff, and whether it is the staff's second voice
 };
 
 }  // namespace tov::parse

@@ -93,6 +93,16 @@ TEST(ParsedFigures, GoByTime) {
   EXPECT_THAT(parse({"F c0 6 /"}).voice().figures, IsEmpty());
 }
 
+/// A second voice's number changes when a lower staff gains one. Its figures keep their line, which no other staff's
+/// second voice may take.
+TEST(ParsedFigures, StayWithTheirStaffAndVoice) {
+  const std::string first_block = "c0 /\nc0 //\nc0 6 /\n";
+  const std::string tex = typeset({.music = first_block + "c0 //\nc0 /\nc0 //\nc0 7 /", .clefs = "bt"});
+  EXPECT_THAT(tex, HasSubstr(R"(\wh{''C}&\wh c\nextvoice\Figt0{7}\wh c)"));
+  expect_stops({{first_block + "c0 //\nc0 7 /\nc0 //\nc0 /", "\n Figures not allowed in >1 voice above first"}},
+               {.clefs = "bt"});
+}
+
 TEST(ParsedGraces, StandBeforeOrAfterTheirNote) {
   using Placement = music::GraceGroup::Placement;
   const Note note = parse({"G2m2slX1.5gs c-ff c0 GsWxd5 /"}).note(0);

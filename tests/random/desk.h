@@ -23,6 +23,7 @@ struct VoiceMemory {
   std::string open_slurs;
   int most_slurs = 0;  // its share of those that may be open at once
   char open_hairpin = '\0';
+  bool may_have_figures = false;  // the bottom voice, and one other of the piece
 };
 
 struct StaffMemory {
@@ -46,8 +47,7 @@ struct Desk {
   PagePlan pages;
 
   bool postscript_slurs = false;
-  bool heard = false;     // there is a MIDI command
-  int figured_voice = 0;  // the number of the one that may have figures besides the bottom voice
+  bool heard = false;  // there is a MIDI command
 
   int value_in_force = 64;  // of a note without a duration digit
   int key = 0;              // as printed

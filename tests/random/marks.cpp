@@ -40,8 +40,7 @@ void Marks::after_head(Note& note, int level) {
 
 void Marks::after_note(const Slot& slot) {
   while (dice_.wants(Feature::dynamics)) dynamic();
-  const bool may_have_figures = voice_number_ == 0 || voice_number_ == desk_.figured_voice;
-  while (may_have_figures && slot.kind != Slot::Kind::member && dice_.wants(Feature::figures)) figure();
+  while (memory_.may_have_figures && slot.kind != Slot::Kind::member && dice_.wants(Feature::figures)) figure();
   if (notes_under_grace_slur_ > 0) --notes_under_grace_slur_;
 }
 

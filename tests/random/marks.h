@@ -11,8 +11,7 @@ namespace tov::test::random {
 
 class Marks {
  public:
-  Marks(Desk& desk, VoiceMemory& memory, int voice_number)
-      : desk_(desk), dice_(desk.dice), memory_(memory), voice_number_(voice_number) {}
+  Marks(Desk& desk, VoiceMemory& memory) : desk_(desk), dice_(desk.dice), memory_(memory) {}
 
   void before_note();
   /// These two are for each head, and for a rest, whose level is 0.
@@ -40,7 +39,6 @@ class Marks {
   Desk& desk_;
   Dice& dice_;
   VoiceMemory& memory_;
-  int voice_number_;
   int notes_under_grace_slur_ = 0;
   bool repeats_ornament_ = false;
   bool shifts_notes_ = false;

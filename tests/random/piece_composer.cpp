@@ -54,7 +54,13 @@ class PieceComposer {
   void set_up_desk() {
     desk_.heard = heard_;
     desk_.postscript_slurs = dice_.one_in(2);
-    desk_.figured_voice = dice_.between(1, count_of(setup_.clefs));
+    desk_.staves[0].lower.may_have_figures = true;
+    const int figured_staff = dice_.between(1, count_of(setup_.clefs));
+    if (figured_staff < count_of(setup_.clefs)) {
+      desk_.staves[figured_staff].lower.may_have_figures = true;
+    } else {
+      desk_.staves[0].upper.may_have_figures = true;
+    }
     desk_.key = setup_.key;
     desk_.instrument_of_staff = setup_.instrument_of_staff;
     desk_.original_staves.resize(setup_.instrument_of_staff.size());

@@ -23,7 +23,7 @@ class VoiceComposer {
         block_(block),
         memory_(plan.upper ? desk.staves[plan.staff].upper : desk.staves[plan.staff].lower),
         melody_(desk, plan.staff, memory_.reference),
-        marks_(desk, memory_, plan.number),
+        marks_(desk, memory_),
         symbols_(desk) {}
 
   Voice compose() {

@@ -72,7 +72,7 @@ std::optional<int> SlurWriter::write(const Site& site, bool top_voice) {
     const SlurTip tip = item.starts ? start(site, item) : end(site, item);
     if (!tip.above_note) continue;
     level_above = tip.level;
-    if (top_voice) follow_top_slur(item, tip.level);
+    if (top_voice) follow_top_slur(*site.voice.voice, item, tip.level);
   }
   return level_above;
 }
@@ -146,10 +146,10 @@ void SlurWriter::write_shape(const SlurItem& item, const OpenSlur& slur) {
   }
 }
 
-void SlurWriter::follow_top_slur(const SlurItem& item, int level) {
+void SlurWriter::follow_top_slur(const music::Voice& voice, const SlurItem& item, int level) {
   if (item.starts) {
-    if (level > (top_slur_ ? top_slur_->level : 0)) top_slur_ = {level, item.id};
-  } else if (top_slur_ && top_slur_->id == item.id) {
+    if (level > (top_slur_ ? top_slur_->level : 0)) top_slur_ = {level, item.id, voice.staff, voice.upper};
+  } else if (top_slur_ && top_slur_->id == item.id && top_slur_->is_of(voice)) {
     top_slur_.reset();
   }
 }
@@ -158,7 +158,7 @@ std::optional<int> SlurWriter::take_top_slur_level(const music::Block& block, in
   const std::optional<TopSlur> slur = std::exchange(top_slur_, std::nullopt);
   if (!slur) return std::nullopt;
   const music::Voice& voice = block.voices.back();
-  if (voice.shared) return slur->level;
+  if (voice.shared || !slur->is_of(voice)) return slur->level;
   return std::max(slur->level, level_of_coming_end(voice, bar, slur->id).value_or(0));
 }
 

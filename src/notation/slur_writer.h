@@ -39,10 +39,15 @@ class SlurWriter {
     int middle_line = 0;
   };
 
-  /// The highest of the slurs that have started above the top voice in this system.
+  /// The highest of the slurs that have started above the top voice in this system. The top staff may have a second
+  /// voice in one block and not in the next, so the slur keeps the voice that it belongs to.
   struct TopSlur {
     int level = 0;
     char id = music::SlurItem::unnamed;
+    int staff = 0;
+    bool upper_voice = false;
+
+    bool is_of(const music::Voice& voice) const { return staff == voice.staff && upper_voice == voice.upper; }
   };
 
   SlurTip start(const Site& site, const music::SlurItem& item);
@@ -50,7 +55,7 @@ class SlurWriter {
   int take_number();
   int number_ended_by(const Site& site, const music::SlurItem& item) const;
   void write_shape(const music::SlurItem& item, const OpenSlur& slur);
-  void follow_top_slur(const music::SlurItem& item, int level);
+  void follow_top_slur(const music::Voice& voice, const music::SlurItem& item, int level);
 
   bool is_broken(const OpenSlur& slur, const music::Ensemble& ensemble) const;
   void end_at_break(int number, OpenSlur& slur, const music::Ensemble& ensemble);

@@ -94,6 +94,16 @@ TEST(Systems, RaiseTheBarNumberAndHeaderOverASlur) {
   EXPECT_THAT(behind_wide_key, HasSubstr("\\zcharnote{18}{\\bigfont"));
 }
 
+/// The treble's second voice starts a slur on level 42, 7 above the middle line, which runs on while the staff has no
+/// second voice. The first voice's slur, which ends higher or ends first, is another.
+TEST(Systems, RaiseTheBarNumberOverTheSlurOfTheVoiceThatStartedIt) {
+  const Excerpt excerpts[] = {
+      {"c0 /\n( c05 //\n( b05 /\nc0 /\nc06 ) /", R"(\def\raisebarno{6.5\internote}\alaligne)"},
+      {"c0 /\n(u c05 //\n( b05 /\nc0 /\nc06 ) /\nL2 c0 /\nc0 /", R"(\def\raisebarno{6.5\internote}\alaligne)"},
+  };
+  expect_excerpts(excerpts, {.clefs = "bt", .systems = 2});
+}
+
 TEST(Systems, BreakPostScriptSlursOnRequest) {
   EXPECT_THAT(typeset({.music = "Apl g04 s g s /", .systems = 2}), HasSubstr("}}\\en\\alaligne\n\\znotes\\off"));
   EXPECT_THAT(typeset({.music = "Ap g04 s g s /", .systems = 2}), HasSubstr("count 2\n\\alaligne\n\\pnotes"));

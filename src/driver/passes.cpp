@@ -13,13 +13,14 @@ namespace tov::driver {
 Plan Passes::first(bool optimising) {
   input::write_error_line(reporter_, 0);
   scan::Survey survey = scan::scan(store_, reporter_, {.optimising = optimising});
-  layout::Layout layout = layout::plan(survey, store_, reporter_);
+  layout::Layout layout = layout::plan(survey, layout::measure_bars(survey), store_, reporter_);
   return {std::move(survey), std::move(layout)};
 }
 
 Plan Passes::first_again(std::span<const int> bars_per_system) {
-  scan::Survey survey = quiet_survey_ ? *quiet_survey_ : scan_again();
-  layout::Layout layout = layout::plan(survey, store_, reporter_, bars_per_system);
+  if (quiet_) return {quiet_->survey, layout::plan(quiet_->survey, quiet_->widths, store_, reporter_, bars_per_system)};
+  scan::Survey survey = scan_again();
+  layout::Layout layout = layout::plan(survey, layout::measure_bars(survey), store_, reporter_, bars_per_system);
   return {std::move(survey), std::move(layout)};
 }
 
@@ -28,7 +29,8 @@ scan::Survey Passes::scan_again() {
   const int console_lines = reporter_.console_lines();
   const std::size_t log_size = reporter_.log_text().size();
   scan::Survey survey = scan::scan(store_, reporter_, {.optimising = true, .repeated = true});
-  if (reporter_.console_lines() == console_lines && reporter_.log_text().size() == log_size) quiet_survey_ = survey;
+  if (reporter_.console_lines() == console_lines && reporter_.log_text().size() == log_size)
+    quiet_ = {survey, layout::measure_bars(survey)};
   return survey;
 }
 

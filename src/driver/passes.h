@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/reporter.h"
 #include "input/line_store.h"
@@ -41,7 +42,12 @@ class Passes {
   const std::string& job_;
   input::LineStore& store_;
   Reporter& reporter_;
-  std::optional<scan::Survey> quiet_survey_;  // of a later run that had nothing to say, as every other would be
+  /// The survey of a later run that had nothing to say, as every other would be, and the widths of its bars.
+  struct QuietSurvey {
+    scan::Survey survey;
+    std::vector<layout::BarWidth> widths;
+  };
+  std::optional<QuietSurvey> quiet_;
 };
 
 }  // namespace tov::driver

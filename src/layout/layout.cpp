@@ -49,12 +49,10 @@ struct FixedWidth {
 /// Goes through the piece system by system.
 class SystemPlanner {
  public:
-  SystemPlanner(const scan::Survey& survey, Reporter& reporter)
-      : survey_(survey), reporter_(reporter), size_(static_cast<float>(survey.setup.music_size)) {
-    for (const scan::SurveyedBar& bar : survey.bars) {
-      widths_.push_back(measure(bar, survey.bar_line_elemskips));
-      width_before_.push_back(width_before_.back() + widths_.back().elemskips);
-    }
+  SystemPlanner(const scan::Survey& survey, std::span<const BarWidth> widths, Reporter& reporter)
+      : survey_(survey), reporter_(reporter), size_(static_cast<float>(survey.setup.music_size)), widths_(widths) {
+    width_before_.reserve(widths.size() + 1);
+    for (const BarWidth& width : widths) width_before_.push_back(width_before_.back() + width.elemskips);
   }
 
   std::vector<System> plan(std::span<const scan::ForcedBreak> breaks, std::span<const int> bars_per_system) {
@@ -94,7 +92,7 @@ class SystemPlanner {
     const auto bars = static_cast<float>(end - first_);
     const FixedWidth fixed = fixed_width(end);
     const Crowding crowding = {
-        .bars = std::span(widths_).subspan(first_, end - first_),
+        .bars = widths_.subspan(first_, end - first_),
         .natural_elemskips = width_up_to(end),
         .bar_line_elemskips = bars * survey_.bar_line_elemskips,
         .key_change_elemskips = fixed.key_change_elemskips,
@@ -149,7 +147,7 @@ class SystemPlanner {
   const scan::Survey& survey_;
   Reporter& reporter_;
   float size_;
-  std::vector<BarWidth> widths_;
+  std::span<const BarWidth> widths_;
   std::vector<float> width_before_ = {0};
 
   int first_ = 0;
@@ -166,13 +164,20 @@ float points_per_elemskip(float points, float elemskips) {
   return std::abs(factor) < least ? least : factor;
 }
 
-Layout plan(const scan::Survey& survey, const input::LineStore& store, Reporter& reporter,
-            std::span<const int> bars_per_system) {
+std::vector<BarWidth> measure_bars(const scan::Survey& survey) {
+  std::vector<BarWidth> widths;
+  widths.reserve(survey.bars.size());
+  for (const scan::SurveyedBar& bar : survey.bars) widths.push_back(measure(bar, survey.bar_line_elemskips));
+  return widths;
+}
+
+Layout plan(const scan::Survey& survey, std::span<const BarWidth> widths, const input::LineStore& store,
+            Reporter& reporter, std::span<const int> bars_per_system) {
   const std::vector<scan::ForcedBreak> breaks = all_breaks(survey, store, reporter);
   return {.bar_line_elemskips = to_five_decimals(survey.bar_line_elemskips),
           .notehead_points = to_five_decimals(survey.notehead_points()),
           .pages = plan_pages(survey, breaks),
-          .systems = SystemPlanner(survey, reporter).plan(breaks, bars_per_system)};
+          .systems = SystemPlanner(survey, widths, reporter).plan(breaks, bars_per_system)};
 }
 
 }  // namespace tov::layout

@@ -7,6 +7,7 @@
 #include "common/reporter.h"
 #include "common/spacing_law.h"
 #include "input/line_store.h"
+#include "layout/bar_width.h"
 #include "scan/survey.h"
 
 namespace tov::layout {
@@ -51,8 +52,12 @@ struct Layout {
 /// Negative for a system that is too full for its width. Spaces are divided by it, so it keeps clear of 0.
 float points_per_elemskip(float points, float elemskips);
 
-/// Chooses the number of bars on each system, unless they are given. The store is that of the survey's input.
-Layout plan(const scan::Survey& survey, const input::LineStore& store, Reporter& reporter,
-            std::span<const int> bars_per_system = {});
+/// The natural width of each of the survey's bars, which the same survey always gives.
+std::vector<BarWidth> measure_bars(const scan::Survey& survey);
+
+/// Chooses the number of bars on each system, unless they are given. The store is that of the survey's input, and the
+/// widths are its bars'.
+Layout plan(const scan::Survey& survey, std::span<const BarWidth> widths, const input::LineStore& store,
+            Reporter& reporter, std::span<const int> bars_per_system = {});
 
 }  // namespace tov::layout

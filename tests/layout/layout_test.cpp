@@ -46,8 +46,12 @@ class Planning : public testing::Test {
     survey.bars.assign(bars, bar);
   }
 
-  std::vector<int> bars_per_system() { return each(plan(survey, store, reporter).systems, &System::bars); }
-  std::vector<int> systems_per_page() { return each(plan(survey, store, reporter).pages, &Page::systems); }
+  std::vector<int> bars_per_system() {
+    return each(plan(survey, measure_bars(survey), store, reporter).systems, &System::bars);
+  }
+  std::vector<int> systems_per_page() {
+    return each(plan(survey, measure_bars(survey), store, reporter).pages, &Page::systems);
+  }
 
   static std::vector<int> each(const auto& items, auto field) {
     std::vector<int> values;
@@ -78,7 +82,7 @@ TEST_F(Planning, SharesOutThePageHeight) {
   make(8, 8, 2, "tt");
   survey.title_lines = {.instrument = true, .title = true};
   survey.first_page_factor = 1.2F;
-  const Layout layout = plan(survey, store, reporter);
+  const Layout layout = plan(survey, measure_bars(survey), store, reporter);
   EXPECT_NEAR(layout.pages[0].top_glue, 0.5 * 8.8525, 0.001);
   EXPECT_NEAR(layout.pages[0].staff_distance, (12.195 + 4) * 1.2, 0.001);
   // Without titles, 99.2 interlines for 3.75 units.
@@ -102,7 +106,7 @@ TEST_F(Planning, CountsWhatDoesNotStretch) {
   make(4, 1, 1);
   survey.opening_key = 3;
   survey.key_changes = {{.bars_begun = 2, .key = -2}};
-  const System system = plan(survey, store, reporter).systems[0];
+  const System system = plan(survey, measure_bars(survey), store, reporter).systems[0];
   // 0.84 + 0.8 + 0.1 + 1.4 + 0.225 + 0.72; and 440.7 points for 4 + 45.255 - 0.5 elemskips.
   EXPECT_EQ(system.fixed_width, 4.085F);
   EXPECT_EQ(system.elastic_elemskips, 45.25F);
@@ -113,13 +117,13 @@ TEST_F(Planning, CountsWhatDoesNotStretch) {
 TEST_F(Planning, FlattensTheLawUntilTheShortestNoteFits) {
   const scan::SurveyedBar uneven = bar_of({{32, 16, 2, 2, 2, 2, 2, 2, 2, 2}});
   make(5, 1, 1, "b", uneven);
-  const System crowded = plan(survey, store, reporter).systems[0];
+  const System crowded = plan(survey, measure_bars(survey), store, reporter).systems[0];
   EXPECT_GT(crowded.law.exponent, 0);
   EXPECT_NEAR(crowded.law.width(2) * crowded.points_per_elemskip, 7.8, 0.01);
   EXPECT_NEAR(crowded.law.width(32), 4, 0.001);
 
   survey.bars[4].minimum_gap_noteheads = 1;
-  EXPECT_EQ(plan(survey, store, reporter).systems[0].law.exponent, 0.9F);
+  EXPECT_EQ(plan(survey, measure_bars(survey), store, reporter).systems[0].law.exponent, 0.9F);
 }
 
 TEST(PointsPerElemskip, MayBeNegativeButNeverZero) {
@@ -147,7 +151,7 @@ TEST_F(Planning, RefusesWhatCannotBeMet) {
   for (const auto& [bars, systems, pages, breaks, message] : refusals) {
     make(bars, systems, pages);
     survey.forced_breaks = breaks;
-    EXPECT_THROW(plan(survey, store, reporter), Fatal);
+    EXPECT_THROW(plan(survey, measure_bars(survey), store, reporter), Fatal);
     EXPECT_THAT(host.console, EndsWith(message));
   }
 }

@@ -20,8 +20,12 @@ struct Position {
 
 int earliest_voice(std::span<const Position> positions) {
   int earliest = 0;
+  float before = positions[0].time - tolerance;  // what a later voice must start before
   for (int voice = 1; voice < count_of(positions); ++voice) {
-    if (positions[voice].time < positions[earliest].time - tolerance) earliest = voice;
+    if (positions[voice].time < before) {
+      earliest = voice;
+      before = positions[voice].time - tolerance;
+    }
   }
   return earliest;
 }

@@ -30,40 +30,6 @@ int earliest_voice(std::span<const Position> positions) {
   return earliest;
 }
 
-/// The squeeze of the gap after each slice that has one. Every voice's latest note sounds across that gap.
-std::vector<float> squeezes_of(std::span<const Slice> slices) {
-  std::vector<float> squeezes(slices.size(), 1);
-  std::array<float, max_voices> sounding{};
-  int voices = 0;
-  for (int i = 0; i < count_of(slices); ++i) {
-    sounding[slices[i].voice] = slices[i].length;
-    voices = std::max(voices, slices[i].voice + 1);
-    if (slices[i].gap < tolerance) continue;
-    squeezes[i] = slices[i].gap / *std::min_element(sounding.begin(), sounding.begin() + voices);
-  }
-  return squeezes;
-}
-
-/// The last of the slices that start together with this one.
-int last_at_same_time(std::span<const Slice> slices, int i) {
-  while (i + 1 < count_of(slices) && slices[i].gap < tolerance) ++i;
-  return i;
-}
-
-Run run_from(int first, std::span<const Slice> slices, std::span<const float> squeezes) {
-  const auto must_end_at = [&](int i) { return i + 1 == count_of(slices) || slices[i + 1].starts_run; };
-  const int last = last_at_same_time(slices, first);
-  // A run that is cut off before it has grown is not squeezed, unless it is one later note alone.
-  const bool cut_off = must_end_at(last) && (first == 0 || last > first);
-  Run run = {first, last, slices[last].gap, cut_off ? 1 : squeezes[last]};
-  while (!must_end_at(run.last)) {
-    const int next = last_at_same_time(slices, run.last + 1);
-    if (!about_equal(slices[next].gap, run.gap) || !about_equal(squeezes[next], run.squeeze)) break;
-    run.last = next;
-  }
-  return run;
-}
-
 }  // namespace
 
 void merge_voices(std::span<const std::span<const float>> voices, std::vector<Slice>& slices) {
@@ -81,12 +47,28 @@ void merge_voices(std::span<const std::span<const float>> voices, std::vector<Sl
   }
 }
 
+/// Goes through the times of the bar in order. Every voice's latest note sounds across the gap after a time.
 std::vector<Run> find_runs(std::span<const Slice> slices) {
-  const std::vector<float> squeezes = squeezes_of(slices);
   std::vector<Run> runs;
   runs.reserve(slices.size());
-  for (int first = 0; first < count_of(slices); first = runs.back().last + 1) {
-    runs.push_back(run_from(first, slices, squeezes));
+  std::array<float, max_voices> sounding{};
+  int voices = 0;
+  for (int first = 0, last = 0; first < count_of(slices); first = ++last) {
+    for (;; ++last) {
+      sounding[slices[last].voice] = slices[last].length;
+      voices = std::max(voices, slices[last].voice + 1);
+      if (last + 1 == count_of(slices) || slices[last].gap >= tolerance) break;
+    }
+    const float gap = slices[last].gap;
+    const float squeeze = gap < tolerance ? 1 : gap / *std::min_element(sounding.begin(), sounding.begin() + voices);
+    const bool goes_on = !runs.empty() && !slices[first].starts_run;
+    if (goes_on && about_equal(gap, runs.back().gap) && about_equal(squeeze, runs.back().squeeze)) {
+      runs.back().last = last;
+      continue;
+    }
+    // A run that is cut off before it has grown is not squeezed, unless it is one later note alone.
+    const bool cut_off = (last + 1 == count_of(slices) || slices[last + 1].starts_run) && (first == 0 || last > first);
+    runs.push_back({first, last, gap, cut_off ? 1 : squeeze});
   }
   return runs;
 }

@@ -1,25 +1,26 @@
 #include "layout/bar_width.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "common/numbers.h"
 #include "common/spacing_law.h"
+#include "music/ensemble.h"
 #include "music/slices.h"
 
 namespace tov::layout {
 namespace {
 
 std::vector<music::Slice> slices_of(const scan::SurveyedBar& bar) {
-  std::vector<std::span<const float>> voices;
-  voices.reserve(bar.voice_ends.size());
+  std::array<std::span<const float>, music::max_voices> voices;
   int first = 0;
-  for (const int end : bar.voice_ends) {
-    voices.push_back(std::span(bar.note_lengths).subspan(first, end - first));
-    first = end;
+  for (int voice = 0; voice < count_of(bar.voice_ends); ++voice) {
+    voices[voice] = std::span(bar.note_lengths).subspan(first, bar.voice_ends[voice] - first);
+    first = bar.voice_ends[voice];
   }
   std::vector<music::Slice> slices;
-  music::merge_voices(voices, slices);
+  music::merge_voices(std::span(voices).first(bar.voice_ends.size()), slices);
   return slices;
 }
 

@@ -85,6 +85,7 @@ void BarWriter::write_voice(const bar::Bar& bar, const bar::SpacingBlock& group,
   const bar::BarVoice& voice = bar.voices[index];
   FigureQueue& figures = figures_[index];
   std::span<const bar::ExtraSpace> spaces = clearances_.extra_spaces();
+  const bool centred = is_centred_rest(bar, voice);  // it takes no step
   float now = group.start;
   int steps_behind = 0;
   symbols_.start_voice();
@@ -95,7 +96,7 @@ void BarWriter::write_voice(const bar::Bar& bar, const bar::SpacingBlock& group,
       write_spaces(spaces, slice.start);
       figures.write_due(line_, now);
       symbols_.write(voice, slice.note, clearances_.of(index, slice.note), group);
-      if (!is_centred_rest(bar, voice)) now += group.gap;
+      if (!centred) now += group.gap;
       steps_behind = -1;  // the note has taken the coming step
     }
     if (slice.gap >= tolerance) ++steps_behind;

@@ -56,10 +56,11 @@ void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance&
   write_graces_before(site, clearance.front);
   graces_.start_slur_to_group(site);
   if (!note.dynamics.empty()) dynamics_.write(site);
-  write_marks(site, clearance, slur_level);
+  const bool centred = is_centred_rest(*bar_, voice);
+  write_marks(site, clearance, slur_level, centred);
   write_stem_length(site);
 
-  if (!is_centred_rest(*bar_, voice)) write_note(site);
+  if (!centred) write_note(site);
   if (note.space.shift_end) write_shift(-*note.space.shift_end);
   write_graces_after(site);
 }
@@ -92,11 +93,12 @@ void SymbolWriter::write_graces_before(const Site& site, const Front& front) {
   if (site.note().graces_before() != nullptr) graces_.write_before(site, front.own_graces);
 }
 
-void SymbolWriter::write_marks(const Site& site, const Clearance& clearance, std::optional<int> slur_level) {
-  const bool centred = is_centred_rest(*bar_, site.voice) && !in_multibar_rest_;
+void SymbolWriter::write_marks(const Site& site, const Clearance& clearance, std::optional<int> slur_level,
+                               bool centred) {
   heads_.write_chord_notes(site);
   heads_.write_breath(site);
-  heads_.write_ornaments(site, slur_level, centred ? centred_fermata(site.note()) : std::nullopt);
+  const bool fermata_centred = centred && !in_multibar_rest_;
+  heads_.write_ornaments(site, slur_level, fermata_centred ? centred_fermata(site.note()) : std::nullopt);
   heads_.write_accidental(site, clearance.big_accidental);
   heads_.write_dot_shift(site);
 }

@@ -7,12 +7,9 @@
 namespace tov::notation {
 namespace {
 
-Sloping sloping_of(const bar::BarVoice& voice, const bar::Beam& beam) {
+Sloping sloping_of(const bar::Beam& beam, bool has_members) {
   if (beam.forced != nullptr && beam.forced->horizontal) return Sloping::horizontal;
-  for (int index = beam.first; index <= beam.last; ++index) {
-    if (voice.notes[index].member) return Sloping::median;
-  }
-  return Sloping::median_or_refit;
+  return has_members ? Sloping::median : Sloping::median_or_refit;
 }
 
 BeamLine as_drawn(BeamLine line, const music::ForcedBeam* forced) {
@@ -31,14 +28,16 @@ void BeamCourse::start_beam(const bar::BarVoice& voice, const bar::Beam& beam, f
   beam_ = &beam;
   stemmed_.clear();
   tuplet_centres_.clear();
+  bool has_members = false;  // of an x-tuplet
   for (int index = beam.first; index <= beam.last; ++index) {
     const music::Note& note = voice.notes[index];
     const bar::Place& place = voice.places[index];
     if (!note.rest) stemmed_.push_back({distance_to(index), note.level, place.beams, place.middle_line});
     tuplet_centres_.push_back(note.tuplet ? tuplet_centre(voice, index) : 0);
+    has_members = has_members || note.member;
   }
   fit_ = stemmed_.empty() ? BeamFit{{voice.places[beam.first].middle_line, 0, slope_scale}}
-                          : fitter_.fit(stemmed_, beam.stem, sloping_of(voice, beam), slope_scale);
+                          : fitter_.fit(stemmed_, beam.stem, sloping_of(beam, has_members), slope_scale);
   line_ = as_drawn(fit_.line, beam.forced);
   segment_.stem = beam.stem;
 }

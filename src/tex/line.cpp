@@ -15,8 +15,6 @@ LevelSlot Line::add_level(std::string_view before, std::string_view after) {
   return {add_slot(before, level_columns, after)};
 }
 
-TextSlot Line::add_text(std::string_view before, std::string_view after) { return {add_slot(before, 0, after)}; }
-
 TextSlot Line::end_piece_with_text(std::size_t position) {
   const std::size_t piece = text_.size() - piece_start_;
   const std::size_t into_piece = position - piece_start_;

@@ -30,15 +30,14 @@ class Line {
   void end_piece() {
     if (text_.size() > piece_start_) wrap_before(piece_start_);
   }
-  /// The same for a piece with a slot for text at `position` of `text()`, as `add_text` makes.
+  /// The same for a piece with a slot for text at `position` of `text()`. Such text seldom comes, so the line wraps as
+  /// if there were none.
   TextSlot end_piece_with_text(std::size_t position);
 
   /// A piece that is only a slot.
   SpaceSlot add_space();
   /// A piece with a slot between two texts.
   LevelSlot add_level(std::string_view before, std::string_view after);
-  /// The same for text, which seldom comes: the line wraps as if there were none.
-  TextSlot add_text(std::string_view before, std::string_view after);
 
   /// Hands the line to the document with a "%" at its end, even when it is empty.
   void end() { end_before(text_.size()); }

@@ -1,5 +1,7 @@
 #include "tex/document.h"
 
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "tex/line.h"
@@ -73,8 +75,13 @@ TEST(Line, WrapsAsIfATextSlotWereEmpty) {
   Line line(document);
   const std::string a(68, 'a');
   line.add(a);
-  const TextSlot filled = line.add_text("\\q", "b");
-  line.add_text("\\q", "c");
+  const auto add_piece = [&line](std::string_view before, std::string_view after) {
+    line.start_piece();
+    append(line.text(), before, after);
+    return line.end_piece_with_text(line.piece_start() + before.size());
+  };
+  const TextSlot filled = add_piece("\\q", "b");
+  add_piece("\\q", "c");
   line.end();
   document.fill(filled, "\\tbu1");
   EXPECT_EQ(document.text(), a + "\\q\\tbu1b%\n\\qc%\n");

@@ -35,6 +35,14 @@ struct Figure {
   int drop_change = 0;  // moves all later figures of the system
 };
 
+/// A staff's first or second voice. It keeps this from block to block, while its number may change.
+struct StaffVoice {
+  int staff = 0;
+  bool upper = false;
+
+  bool operator==(const StaffVoice&) const = default;
+};
+
 struct Voice {
   /// The first voices have their staves' numbers, and a block's second voices follow them.
   int number = 0;
@@ -55,6 +63,8 @@ struct Voice {
     const int first = bar == 0 ? 0 : bar_ends[bar - 1];
     return std::span(notes).subspan(first, bar_ends[bar] - first);
   }
+
+  StaffVoice staff_voice() const { return {staff, upper}; }
 
   /// Rests of voices that share a staff keep out of each other's way, unless the user places them.
   int raise_of(const Rest& rest) const { return rest.raise_levels.value_or(!shared ? 0 : upper ? 2 : -4); }

@@ -148,8 +148,8 @@ void SlurWriter::write_shape(const SlurItem& item, const OpenSlur& slur) {
 
 void SlurWriter::follow_top_slur(const music::Voice& voice, const SlurItem& item, int level) {
   if (item.starts) {
-    if (level > (top_slur_ ? top_slur_->level : 0)) top_slur_ = {level, item.id, voice.staff, voice.upper};
-  } else if (top_slur_ && top_slur_->id == item.id && top_slur_->is_of(voice)) {
+    if (level > (top_slur_ ? top_slur_->level : 0)) top_slur_ = {level, item.id, voice.staff_voice()};
+  } else if (top_slur_ && top_slur_->id == item.id && top_slur_->voice == voice.staff_voice()) {
     top_slur_.reset();
   }
 }
@@ -158,7 +158,7 @@ std::optional<int> SlurWriter::take_top_slur_level(const music::Block& block, in
   const std::optional<TopSlur> slur = std::exchange(top_slur_, std::nullopt);
   if (!slur) return std::nullopt;
   const music::Voice& voice = block.voices.back();
-  if (voice.shared || !slur->is_of(voice)) return slur->level;
+  if (voice.shared || slur->voice != voice.staff_voice()) return slur->level;
   return std::max(slur->level, level_of_coming_end(voice, bar, slur->id).value_or(0));
 }
 

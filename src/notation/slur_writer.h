@@ -44,10 +44,7 @@ class SlurWriter {
   struct TopSlur {
     int level = 0;
     char id = music::SlurItem::unnamed;
-    int staff = 0;
-    bool upper_voice = false;
-
-    bool is_of(const music::Voice& voice) const { return staff == voice.staff && upper_voice == voice.upper; }
+    music::StaffVoice voice;
   };
 
   SlurTip start(const Site& site, const music::SlurItem& item);

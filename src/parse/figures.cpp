@@ -33,7 +33,7 @@ void Figures::read() {
 
 std::optional<int> Figures::line_of(const music::Voice& voice) const {
   if (voice.number == 0) return 0;
-  return second_voice_ == std::pair(voice.staff, voice.upper) ? std::optional(1) : std::nullopt;
+  return second_voice_ == voice.staff_voice() ? std::optional(1) : std::nullopt;
 }
 
 void Figures::claim_line() {
@@ -43,7 +43,7 @@ void Figures::claim_line() {
     cursor_.reporter().console();
     cursor_.reporter().fail_on_console("Figures not allowed in >1 voice above first");
   }
-  second_voice_ = {voice.staff, voice.upper};
+  second_voice_ = voice.staff_voice();
 }
 
 /// So many notes of such a value after the start of the note.

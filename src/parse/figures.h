@@ -2,9 +2,9 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 
 #include "input/cursor.h"
+#include "music/voice.h"
 #include "parse/voice_builder.h"
 
 namespace tov::parse {
@@ -28,7 +28,7 @@ class Figures {
   input::Cursor& cursor_;
   VoiceBuilder& voice_;
   bool printed_;
-  std::optional<std::pair<int, bool>> second_voice_;  // its staff, and whether it is the staff's second voice
+  std::optional<music::StaffVoice> second_voice_;
 };
 
 }  // namespace tov::parse

@@ -21,7 +21,8 @@ struct InstrumentSettings {
   int transposition = 0;  // in levels
 };
 
-/// Every command changes these, in both passes; the second pass starts from what the first one left, but for the gap.
+/// Every command changes these, in both passes. The second pass starts from what the first one left, but for the gap
+/// and the transpositions, which hold from where they are set.
 struct Settings {
   std::array<InstrumentSettings, music::max_voices> instruments;
   int gap_ticks = 10;  // by which every note ends early

@@ -34,7 +34,9 @@ Recorder::Recorder(const input::Setup& setup, const Settings& settings, std::bit
       key_signature_(setup.key),
       conductor_(channel_number(setup.ensemble.staves() + static_cast<int>(two_voice_staves.count())), reporter) {
   settings_.recording_macro = false;
-  settings_.gap_ticks = Settings{}.gap_ticks;  // which holds from where it is set
+  // These hold from where they are set.
+  settings_.gap_ticks = Settings{}.gap_ticks;
+  for (InstrumentSettings& instrument : settings_.instruments) instrument.transposition = 0;
   for (int staff = setup.ensemble.staves() - 1; staff >= 0; --staff) {
     if (two_voice_staves[staff]) add_player(staff, true, postscript_slurs);
     add_player(staff, false, postscript_slurs);

@@ -64,6 +64,13 @@ TEST(MidiCommand, AGapShortensTheNotesFromWhereItIsSet) {
   expect_performances(performances);
 }
 
+TEST(MidiCommand, ATranspositionHoldsFromWhereItIsSet) {
+  const Performance performances[] = {
+      {"It120 c24 d /\nIT+2 c24 d /", {{0, 470, 60}, {480, 470, 62}, {960, 470, 64}, {1440, 470, 65}}},
+  };
+  expect_performances(performances);
+}
+
 TEST(MidiConductor, SendsTempoMeterAndKeyAtTheirTimes) {
   const struct {
     Piece piece;

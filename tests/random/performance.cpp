@@ -53,13 +53,8 @@ class Player {
  public:
   Player(const Manuscript& manuscript, int staff, bool upper) : manuscript_(manuscript), staff_(staff), upper_(upper) {}
 
-  /// Until a transposition is first given, it has the value that it is given last. A gap holds from where it is given.
+  /// A gap and a transposition hold from where they are given.
   std::vector<MidiNote> play() {
-    for (const Block& block : manuscript_.blocks) {
-      for (const Cue& cue : block.cues) {
-        if (cue.kind == Cue::Kind::transposition) settings_.follow(cue);
-      }
-    }
     for (const Block& block : manuscript_.blocks) {
       for (const Cue& cue : block.cues) follow(cue);
       play_block(block);

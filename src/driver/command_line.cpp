@@ -26,9 +26,11 @@ std::string checked_name(std::string_view typed, Reporter& reporter) {
   return std::string(name);
 }
 
+/// The name is cut before ".tov", which a folder's name may hold too.
 std::string without_extension(const std::string& name) {
-  const std::size_t lower = name.find(".tov");
-  const std::size_t upper = name.find(".TOV");
+  const std::size_t file = name.size() - without_folder(name).size();
+  const std::size_t lower = name.find(".tov", file);
+  const std::size_t upper = name.find(".TOV", file);
   const bool has_both = lower != std::string::npos && upper != std::string::npos;
   return name.substr(0, has_both ? std::max(lower, upper) : std::min(lower, upper));
 }

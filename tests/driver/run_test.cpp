@@ -81,6 +81,7 @@ TEST(Run, WritesTheTexFileWhereTheJobsFolderLeadsToTheOutputFolder) {
       {"/home/u/songs/john", "./", "/home/u/songs/./john.tex"},
       {"/home/u/songs/john.tov", "../out/", "/home/u/songs/../out/john.tex"},
       {"/home/u/songs/john", "/out/", "/out/john.tex"},
+      {"/home/u/my.tovs/john", "./", "/home/u/my.tovs/./john.tex"},
       {"/home/u/songs/" + long_name, "./", "/home/u/songs/./" + std::string(40, 'x') + ".tex"},
   };
   for (const auto& [job, output_folder, tex] : jobs) {

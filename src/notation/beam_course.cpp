@@ -33,7 +33,7 @@ void BeamCourse::start_beam(const bar::BarVoice& voice, const bar::Beam& beam, f
     const music::Note& note = voice.notes[index];
     const bar::Place& place = voice.places[index];
     if (!note.rest) stemmed_.push_back({distance_to(index), note.level, place.beams, place.middle_line});
-    tuplet_centres_.push_back(note.tuplet ? tuplet_centre(voice, index) : 0);
+    if (note.tuplet) tuplet_centres_.push_back({index, tuplet_centre(voice, index)});
     has_members = has_members || note.member;
   }
   fit_ = stemmed_.empty() ? BeamFit{{voice.places[beam.first].middle_line, 0, slope_scale}}

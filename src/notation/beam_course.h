@@ -1,6 +1,7 @@
 // Where one voice's beam runs: its fitted line with the user's changes, and the segment that is being written.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "bar/bar.h"
@@ -23,7 +24,9 @@ class BeamCourse {
   const bar::Beam& beam() const { return *beam_; }
   float note_slope() const { return fit_.median_slope; }
   /// As it was when the beam started, for the x-tuplet that starts at this note.
-  float tuplet_centre_of(int note) const { return tuplet_centres_[note - beam_->first]; }
+  float tuplet_centre_of(int note) const {
+    return std::ranges::find(tuplet_centres_, note, &TupletCentre::first)->offset;
+  }
   /// Whether the note at which the segment opens lies on the far side of the beam.
   bool starts_beyond() const { return lies_beyond(segment_.first, distance_to(segment_.start)); }
 
@@ -37,10 +40,15 @@ class BeamCourse {
   BeamLine line_;  // with the user's changes
   BeamSegment segment_;
 
+  struct TupletCentre {
+    int first = 0;  // of the x-tuplet's members
+    float offset = 0;
+  };
+
   // These keep their room from beam to beam.
   BeamFitter fitter_;
   std::vector<StemmedNote> stemmed_;
-  std::vector<float> tuplet_centres_;
+  std::vector<TupletCentre> tuplet_centres_;
 };
 
 }  // namespace tov::notation

@@ -1,7 +1,6 @@
 #include "notation/beam_fit.h"
 
 #include <cmath>
-#include <numeric>
 
 #include "common/numbers.h"
 #include "notation/site.h"
@@ -125,16 +124,21 @@ class Fitting {
   BeamLine line_;
 };
 
-void collect_slopes(std::span<const StemmedNote> notes, std::vector<float>& slopes) {
+/// Gives their sum.
+float collect_slopes(std::span<const StemmedNote> notes, std::vector<float>& slopes) {
   slopes.clear();
+  float sum = 0;
   for (auto left = notes.begin(); left != notes.end(); ++left) {
     for (auto right = left + 1; right != notes.end(); ++right) {
       if (right->distance <= left->distance) continue;
       const float slope = static_cast<float>(right->level - left->level) / (right->distance - left->distance);
-      for (int votes = std::abs(slope) < level_slope ? level_pair_votes : 1; votes > 0; --votes)
+      for (int votes = std::abs(slope) < level_slope ? level_pair_votes : 1; votes > 0; --votes) {
         slopes.push_back(slope);
+        sum += slope;
+      }
     }
   }
+  return sum;
 }
 
 }  // namespace
@@ -161,14 +165,13 @@ BeamFit BeamFitter::fit(std::span<const StemmedNote> notes, music::Stem stem, Sl
 
 /// Of two middle slopes the flatter wins; if they only differ in sign, all the others decide.
 float BeamFitter::median_slope(std::span<const StemmedNote> notes) {
-  collect_slopes(notes, slopes_);
+  const float sum = collect_slopes(notes, slopes_);
   if (slopes_.empty()) return 0;
-  const float sum = std::accumulate(slopes_.begin(), slopes_.end(), 0.0F);
+  std::ranges::sort(slopes_);
   const auto middle = slopes_.begin() + count_of(slopes_) / 2;
-  std::ranges::nth_element(slopes_, middle);
   const float upper = *middle;
   if (is_odd(count_of(slopes_))) return upper;
-  const float lower = *std::max_element(slopes_.begin(), middle);
+  const float lower = middle[-1];
   if (std::abs(lower) < std::abs(upper) - tolerance) return lower;
   if (about_equal(lower, -upper)) return sum < 0 ? -std::abs(upper) : std::abs(upper);
   return upper;

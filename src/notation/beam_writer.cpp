@@ -74,7 +74,7 @@ void BeamWriter::write_opening(const Site& site, const bar::SpacingBlock& block)
   if (shifted) line_.add(shifted_group(note.head_shift));
   line_.start_piece();
   start_strokes(site);
-  if (leading || unbeamed) append_tuplet_marks(site, unbeamed ? &block : nullptr);
+  if (note.tuplet && (leading || unbeamed)) append_tuplet_marks(site, unbeamed ? &block : nullptr);
   if (leading && note.rest) append_leading_rest(site, block);
   if (site.index == segment.first && segment.form == Form::drawn) append_beam_start(site);
   close_piece();
@@ -88,9 +88,9 @@ void BeamWriter::start_strokes(const Site& site) {
   tremolo->append_strokes_start(text_, state_of(site).strokes_number);
 }
 
-/// A bracket is measured in steps of the notes group that it starts in.
+/// At the first member of an x-tuplet. A bracket is measured in steps of the notes group that it starts in.
 void BeamWriter::append_tuplet_marks(const Site& site, const bar::SpacingBlock* bracketed_in) {
-  if (!site.note().tuplet || site.note().tuplet->hide_number) return;
+  if (site.note().tuplet->hide_number) return;
   BeamCourse& course = state_of(site).course;
   const auto number = tuplet_marks_.place_number(site, course.segment(), course.tuplet_centre_of(site.index));
   tuplet_marks_.append_number(text_, site, number, bracketed_in != nullptr);
@@ -159,7 +159,8 @@ void BeamWriter::end_strokes(const Site& site, const TremoloNote& tremolo) {
 void BeamWriter::append_in_beam(const Site& site, const std::optional<TremoloNote>& tremolo) {
   const music::Note& note = site.note();
   const BeamSegment& segment = segment_of(site);
-  if (site.index > segment.first || segment.form == Form::taken_over) append_tuplet_marks(site, nullptr);
+  if (note.tuplet && (site.index > segment.first || segment.form == Form::taken_over))
+    append_tuplet_marks(site, nullptr);
   if (site.index == segment.last) state_of(site).course.turn_for_last_note();
   macros_of(site).adapt_to(site.index);
   if (site.index == segment.last) end_beam(site);

@@ -22,11 +22,6 @@ std::string_view suffix_for_dots(const music::Note& note) {
 
 }  // namespace
 
-int dots_on(const music::Note& note) {
-  if (note.member) return note.member->dotted || note.member->looks_dotted ? 1 : 0;
-  return music::dots_of(note.duration);
-}
-
 int drawn_duration(const Site& site) {
   const int dots = dots_on(site.note());
   const bool halved = dots == 0 && follows_dotted_member(site.voice, site.index);
@@ -36,7 +31,9 @@ int drawn_duration(const Site& site) {
 
 void append_beamed_note(std::string& text, const Site& site, int beam_number, tex::Speller& speller) {
   const std::string_view dots = suffix_for_dots(site.note());
-  append(text, "\\qb", dots, tex::arg(beam_number));
+  append(text, "\\qb");
+  if (!dots.empty()) append(text, dots);
+  append(text, tex::arg(beam_number));
   append_pitch(text, speller.spell(site.written_level(), site.middle_line()), dots);
 }
 

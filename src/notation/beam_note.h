@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "music/duration.h"
 #include "notation/site.h"
 #include "tex/document.h"
 #include "tex/speller.h"
@@ -10,7 +11,10 @@
 namespace tov::notation {
 
 /// As drawn: a member of an x-tuplet has its own, not those of the group.
-int dots_on(const music::Note& note);
+inline int dots_on(const music::Note& note) {
+  if (note.member) return note.member->dotted || note.member->looks_dotted ? 1 : 0;
+  return music::dots_of(note.duration);
+}
 
 /// What the note or rest looks like on its own, in 64ths.
 int drawn_duration(const Site& site);

@@ -52,12 +52,14 @@ void BarWriter::start_bar(const music::Block& block, const bar::Bar& bar) {
   symbols_.start_bar(block, bar);
   figures_.clear();
   for (const bar::BarVoice& voice : bar.voices) figures_.emplace_back(*voice.voice, bar.time);
+  group_notes_.resize(bar.voices.size());
 }
 
 void BarWriter::write_group(const music::Block& block, const bar::Bar& bar, const bar::SpacingBlock& group,
                             const BarStart& start) {
   const bool starts_block = bar.index == 0 && group.first == 0;
   line_.add("\\pnotes{", step_text(group.step), '}');
+  sort_by_voice(bar, group);
   for (int index = 0; index < count_of(bar.voices); ++index) {
     const music::Voice& voice = *bar.voices[index].voice;
     if (voice.upper) {
@@ -81,25 +83,31 @@ void BarWriter::write_texts(const music::Block& block, int header_level) {
 }
 
 /// Steps are counted rather than worked out from times, whose rounding in x-tuplets would add up to a step too many.
+void BarWriter::sort_by_voice(const bar::Bar& bar, const bar::SpacingBlock& group) {
+  for (std::vector<GroupNote>& notes : group_notes_) notes.clear();
+  int step = 0;
+  for (const music::Slice& slice : bar.slices_of(group)) {
+    group_notes_[slice.voice].push_back({slice.note, slice.start, step});
+    if (slice.gap >= tolerance) ++step;
+  }
+}
+
 void BarWriter::write_voice(const bar::Bar& bar, const bar::SpacingBlock& group, int index) {
   const bar::BarVoice& voice = bar.voices[index];
   FigureQueue& figures = figures_[index];
   std::span<const bar::ExtraSpace> spaces = clearances_.extra_spaces();
   const bool centred = is_centred_rest(bar, voice);  // it takes no step
   float now = group.start;
-  int steps_behind = 0;
+  int step = 0;  // that TeX has reached
   symbols_.start_voice();
-  for (const music::Slice& slice : bar.slices_of(group)) {
-    if (slice.voice == index) {
-      now = skip(steps_behind, now, group.gap, figures);
-      symbols_.start_shift(voice.notes[slice.note]);
-      write_spaces(spaces, slice.start);
-      figures.write_due(line_, now);
-      symbols_.write(voice, slice.note, clearances_.of(index, slice.note), group);
-      if (!centred) now += group.gap;
-      steps_behind = -1;  // the note has taken the coming step
-    }
-    if (slice.gap >= tolerance) ++steps_behind;
+  for (const GroupNote& entry : group_notes_[index]) {
+    now = skip(entry.step - step, now, group.gap, figures);
+    symbols_.start_shift(voice.notes[entry.note]);
+    write_spaces(spaces, entry.start);
+    figures.write_due(line_, now);
+    symbols_.write(voice, entry.note, clearances_.of(index, entry.note), group);
+    if (!centred) now += group.gap;
+    step = entry.step + 1;  // the note has taken its step
   }
   const int end = nearest(bar.slices[group.last].start + group.gap);
   figures.write_before(line_, static_cast<float>(end), now, group.gap);

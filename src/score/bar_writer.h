@@ -42,10 +42,18 @@ class BarWriter {
   notation::BeamWriter& beams() { return symbols_.beams(); }
 
  private:
+  /// A voice's note in the notes group that is being written.
+  struct GroupNote {
+    int note = 0;
+    float start = 0;
+    int step = 0;  // of the group's, counted from 0, at which it stands
+  };
+
   void start_bar(const music::Block& block, const bar::Bar& bar);
   void write_group(const music::Block& block, const bar::Bar& bar, const bar::SpacingBlock& group,
                    const BarStart& start);
   void write_texts(const music::Block& block, int header_level);
+  void sort_by_voice(const bar::Bar& bar, const bar::SpacingBlock& group);
   void write_voice(const bar::Bar& bar, const bar::SpacingBlock& group, int index);
   float skip(int steps, float now, float gap, FigureQueue& figures);
   void write_spaces(std::span<const bar::ExtraSpace>& waiting, float time);
@@ -58,7 +66,8 @@ class BarWriter {
   MidBarWriter mid_bar_;
   Clearances clearances_;
   SymbolWriter symbols_;
-  std::vector<FigureQueue> figures_;  // for each voice
+  std::vector<FigureQueue> figures_;                 // for each voice
+  std::vector<std::vector<GroupNote>> group_notes_;  // for each voice
 };
 
 }  // namespace tov::score

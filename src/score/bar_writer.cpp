@@ -99,7 +99,7 @@ void BarWriter::write_voice(const bar::Bar& bar, const bar::SpacingBlock& group,
   const bool centred = is_centred_rest(bar, voice);  // it takes no step
   float now = group.start;
   int step = 0;  // that TeX has reached
-  symbols_.start_voice();
+  symbols_.start_voice(voice);
   for (const GroupNote& entry : group_notes_[index]) {
     now = skip(entry.step - step, now, group.gap, figures);
     symbols_.start_shift(voice.notes[entry.note]);
@@ -143,7 +143,7 @@ void BarWriter::write_graces_at_bar_line(const music::Ensemble& ensemble, const 
     if (staff == voice.voice->staff) line_.add("\\nextvoice");  // ends the other voice's octave
     for (int below = staff.value_or(0); below < voice.voice->staff; ++below) line_.add(ensemble.separator_after(below));
     staff = voice.voice->staff;
-    symbols_.start_voice();
+    symbols_.start_voice(voice);
     symbols_.write_graces_at_bar_line(voice, graces);
   }
   if (!staff) return;

@@ -38,6 +38,11 @@ void SymbolWriter::start_bar(const music::Block& block, const bar::Bar& bar) {
   heads_.start_bar(block.style);
 }
 
+void SymbolWriter::start_voice(const bar::BarVoice& voice) {
+  speller_.restart();
+  in_centred_rest_ = is_centred_rest(*bar_, voice);
+}
+
 void SymbolWriter::start_shift(const music::Note& note) {
   if (note.space.shift_start) write_shift(*note.space.shift_start);
 }
@@ -56,11 +61,10 @@ void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance&
   write_graces_before(site, clearance.front);
   graces_.start_slur_to_group(site);
   if (!note.dynamics.empty()) dynamics_.write(site);
-  const bool centred = is_centred_rest(*bar_, voice);
-  write_marks(site, clearance, slur_level, centred);
+  write_marks(site, clearance, slur_level);
   write_stem_length(site);
 
-  if (!centred) write_note(site);
+  if (!in_centred_rest_) write_note(site);
   if (note.space.shift_end) write_shift(-*note.space.shift_end);
   write_graces_after(site);
 }
@@ -93,11 +97,10 @@ void SymbolWriter::write_graces_before(const Site& site, const Front& front) {
   if (site.note().graces_before() != nullptr) graces_.write_before(site, front.own_graces);
 }
 
-void SymbolWriter::write_marks(const Site& site, const Clearance& clearance, std::optional<int> slur_level,
-                               bool centred) {
+void SymbolWriter::write_marks(const Site& site, const Clearance& clearance, std::optional<int> slur_level) {
   heads_.write_chord_notes(site);
   heads_.write_breath(site);
-  const bool fermata_centred = centred && !in_multibar_rest_;
+  const bool fermata_centred = in_centred_rest_ && !in_multibar_rest_;
   heads_.write_ornaments(site, slur_level, fermata_centred ? centred_fermata(site.note()) : std::nullopt);
   heads_.write_accidental(site, clearance.big_accidental);
   heads_.write_dot_shift(site);
@@ -137,10 +140,9 @@ void SymbolWriter::write_graces_after(const Site& site) {
   const bool far = is_last ? last_graces(*bar_, site.voice, metrics_).stands_at_bar_line() : group->stands_far_after();
   if (far) return;
   // The group is set from one step behind its note, and a centred rest has not taken that step.
-  const bool borrows_step = is_centred_rest(*bar_, site.voice);
-  if (borrows_step) line_.add("\\sk");
+  if (in_centred_rest_) line_.add("\\sk");
   graces_.write_close_after(site);
-  if (borrows_step) line_.add("\\bsk");
+  if (in_centred_rest_) line_.add("\\bsk");
 }
 
 }  // namespace tov::score

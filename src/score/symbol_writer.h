@@ -34,7 +34,7 @@ class SymbolWriter {
   /// The bar stays in place until its last note has been written.
   void start_bar(const music::Block& block, const bar::Bar& bar);
   /// In each notes group, before the voice's first symbol.
-  void start_voice() { speller_.restart(); }
+  void start_voice(const bar::BarVoice& voice);
 
   /// The start of the user's shift, which also moves the figures that are written between this and the note.
   void start_shift(const music::Note& note);
@@ -50,7 +50,7 @@ class SymbolWriter {
   void write_literal(const std::string& tex);
   void write_graces_before(const notation::Site& site, const Front& front);
   /// A centred rest, which fills its bar, takes a fermata to the middle of the bar with it.
-  void write_marks(const notation::Site& site, const Clearance& clearance, std::optional<int> slur_level, bool centred);
+  void write_marks(const notation::Site& site, const Clearance& clearance, std::optional<int> slur_level);
   void write_stem_length(const notation::Site& site);
   void write_note(const notation::Site& site);
   void write_shift(float points);
@@ -60,6 +60,7 @@ class SymbolWriter {
   const bar::Metrics& metrics_;
   const bar::Bar* bar_ = nullptr;
   bool in_multibar_rest_ = false;
+  bool in_centred_rest_ = false;  // the voice that is being written is one
 
   tex::Speller speller_;
   notation::SlurNumbers slur_numbers_;

@@ -10,14 +10,6 @@ FigureQueue::FigureQueue(const music::Voice& voice, const music::BarTime& bar)
   skip_other_bars();
 }
 
-void FigureQueue::write_before(tex::Line& line, float limit, float now, float gap) {
-  while (!waiting_.empty() && next_time() < limit - tolerance) write_next(line, (now - next_time()) / gap);
-}
-
-void FigureQueue::write_due(tex::Line& line, float now) {
-  if (!waiting_.empty() && about_equal(next_time(), now)) write_next(line, 0);
-}
-
 void FigureQueue::write_next(tex::Line& line, float steps_back) {
   notation::write_figure(line, waiting_.front(), figure_line_, steps_back);
   waiting_ = waiting_.subspan(1);

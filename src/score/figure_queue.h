@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "common/numbers.h"
 #include "music/block.h"
 #include "tex/line.h"
 
@@ -14,9 +15,13 @@ class FigureQueue {
   FigureQueue(const music::Voice& voice, const music::BarTime& bar);
 
   /// All that are due before `limit`, each moved to its own time. `gap` is what one step of the notes group lasts.
-  void write_before(tex::Line& line, float limit, float now, float gap);
+  void write_before(tex::Line& line, float limit, float now, float gap) {
+    while (!waiting_.empty() && next_time() < limit - tolerance) write_next(line, (now - next_time()) / gap);
+  }
   /// The next one, if it is due right now.
-  void write_due(tex::Line& line, float now);
+  void write_due(tex::Line& line, float now) {
+    if (!waiting_.empty() && about_equal(next_time(), now)) write_next(line, 0);
+  }
 
  private:
   float next_time() const { return static_cast<float>(waiting_.front().time - bar_.start); }

@@ -29,18 +29,29 @@ void Clearances::start_bar(const bar::Bar& bar, const music::Style& style) {
 
 void Clearances::make_room(bar::Bar& bar, const bar::SpacingBlock& block) {
   spaces_.clear();
-  for (const music::Slice& slice : bar.slices_of(block)) clear_note(bar, block, slice);
+  const Opening opening = opening_of(bar, block);
+  for (const music::Slice& slice : bar.slices_of(block)) clear_note(bar, block, opening, slice);
   spaces_.move_notes(bar, block, metrics_.points_per_elemskip);
 }
 
-void Clearances::clear_note(const bar::Bar& bar, const bar::SpacingBlock& block, const music::Slice& slice) {
+/// Repeats and key changes always start a block, and its first note carries them.
+Clearances::Opening Clearances::opening_of(const bar::Bar& bar, const bar::SpacingBlock& block) {
+  const music::Note& first = bar.note_of(bar.slices[block.first]);
+  return {
+      .after_repeat = first.bar_symbols.left_repeat || first.bar_symbols.right_repeat,
+      .after_key_change = first.key_change.has_value(),
+  };
+}
+
+void Clearances::clear_note(const bar::Bar& bar, const bar::SpacingBlock& block, const Opening& opening,
+                            const music::Slice& slice) {
   const bar::BarVoice& voice = bar.voices[slice.voice];
   const music::Note& note = voice.notes[slice.note];
   Clearance& clearance = voices_[slice.voice].emplace_back();
   if (note.is_chord()) clearance.chord = notation::shape_chord(note, written_stem(voice, slice.note), reporter_);
 
   const notation::Site site = {voice, slice.note, clearance.chord_shape()};
-  const Approach approach = approach_to(bar, block, slice);
+  const Approach approach = approach_to(bar, block, opening, slice);
   if (has_plain_front(site, approach)) return;
   clearance.changes_clef = approach.changes_clef;
   clearance.front = measure_front(site, approach, style_, metrics_.notehead_points);
@@ -49,15 +60,14 @@ void Clearances::clear_note(const bar::Bar& bar, const bar::SpacingBlock& block,
   if (note.space.before) spaces_.add_user_space(slice.start, *note.space.before);
 }
 
-Approach Clearances::approach_to(const bar::Bar& bar, const bar::SpacingBlock& block, const music::Slice& slice) const {
-  // Repeats and key changes always start a block, and its first note carries them.
-  const music::Note& first = bar.note_of(bar.slices[block.first]);
+Approach Clearances::approach_to(const bar::Bar& bar, const bar::SpacingBlock& block, const Opening& opening,
+                                 const music::Slice& slice) const {
   const bool at_block_start = about_equal(slice.start, block.start);
   return {
       .previous_chord = slice.note > 0 ? of(slice.voice, slice.note - 1).chord_shape() : nullptr,
       .changes_clef = block.changes_clef && bar.note_of(slice).clef_change,
-      .after_repeat = at_block_start && (first.bar_symbols.left_repeat || first.bar_symbols.right_repeat),
-      .after_key_change = at_block_start && first.key_change,
+      .after_repeat = at_block_start && opening.after_repeat,
+      .after_key_change = at_block_start && opening.after_key_change,
       .after_bar_line = slice.note == 0,
   };
 }

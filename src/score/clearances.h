@@ -41,8 +41,17 @@ class Clearances {
   std::span<const bar::ExtraSpace> extra_spaces() const { return spaces_.all(); }
 
  private:
-  void clear_note(const bar::Bar& bar, const bar::SpacingBlock& block, const music::Slice& slice);
-  Approach approach_to(const bar::Bar& bar, const bar::SpacingBlock& block, const music::Slice& slice) const;
+  /// What the first note of a block brings to the notes that start with it.
+  struct Opening {
+    bool after_repeat = false;
+    bool after_key_change = false;
+  };
+
+  static Opening opening_of(const bar::Bar& bar, const bar::SpacingBlock& block);
+  void clear_note(const bar::Bar& bar, const bar::SpacingBlock& block, const Opening& opening,
+                  const music::Slice& slice);
+  Approach approach_to(const bar::Bar& bar, const bar::SpacingBlock& block, const Opening& opening,
+                       const music::Slice& slice) const;
   float elemskips_before(const bar::Bar& bar, const notation::Site& site, const Approach& approach) const;
   void fit(Clearance& clearance, const notation::Site& site, float elemskips);
 

@@ -53,6 +53,8 @@ void Clearances::clear_note(const bar::Bar& bar, const bar::SpacingBlock& block,
   const notation::Site site = {voice, slice.note, clearance.chord_shape()};
   const Approach approach = approach_to(bar, block, opening, slice);
   if (has_plain_front(site, approach)) return;
+  clearance.previous_graces = site.previous_graces();
+  clearance.own_graces = note.graces_before();
   clearance.changes_clef = approach.changes_clef;
   clearance.front = measure_front(site, approach, style_, metrics_.notehead_points);
   fit(clearance, site, elemskips_before(bar, site, approach));

@@ -20,7 +20,9 @@ namespace tov::score {
 struct Clearance {
   std::optional<notation::ChordShape> chord;
   Front front;
-  bool changes_clef = false;  // inside the bar
+  const music::GraceGroup* previous_graces = nullptr;  // that follow the note before, in front of this one
+  const music::GraceGroup* own_graces = nullptr;       // before the note
+  bool changes_clef = false;                           // inside the bar
   bool big_accidental = false;
 
   const notation::ChordShape* chord_shape() const { return chord ? &*chord : nullptr; }

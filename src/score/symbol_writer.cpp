@@ -58,7 +58,7 @@ void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance&
 
   const bool top_voice = &voice == &bar_->voices.back();
   const std::optional<int> slur_level = note.slurs.empty() ? std::nullopt : slurs_.write(site, top_voice);
-  write_graces_before(site, clearance.front);
+  write_graces_before(site, clearance);
   graces_.start_slur_to_group(site);
   if (!note.dynamics.empty()) dynamics_.write(site);
   write_marks(site, clearance, slur_level);
@@ -89,12 +89,12 @@ void SymbolWriter::write_literal(const std::string& tex) {
   }
 }
 
-void SymbolWriter::write_graces_before(const Site& site, const Front& front) {
-  const music::GraceGroup* previous = site.previous_graces();
+void SymbolWriter::write_graces_before(const Site& site, const Clearance& clearance) {
+  const music::GraceGroup* previous = clearance.previous_graces;
   if (previous != nullptr && previous->stands_far_after()) {
-    graces_.write_ahead(*previous, site, front.previous_graces);
+    graces_.write_ahead(*previous, site, clearance.front.previous_graces);
   }
-  if (site.note().graces_before() != nullptr) graces_.write_before(site, front.own_graces);
+  if (clearance.own_graces != nullptr) graces_.write_before(site, clearance.front.own_graces);
 }
 
 void SymbolWriter::write_marks(const Site& site, const Clearance& clearance, std::optional<int> slur_level) {

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <optional>
 
+#include "bar/bar.h"
 #include "common/numbers.h"
 
 namespace tov::bar {
 namespace {
 
 using music::Note;
+using Item = AutomaticBeams::Item;
 using Slots = std::uint64_t;  // one bit each
 
 constexpr int slot_length = 2;  // in 64ths
@@ -18,7 +20,8 @@ constexpr int max_slots = 48;
 constexpr int max_items = 48;
 constexpr int quarter_slots = music::quarter / slot_length;
 
-constexpr Slots slots_from(int first, int last) { return (Slots{2} << last) - (Slots{1} << first); }
+constexpr Slots slot(int index) { return Slots{1} << index; }
+constexpr Slots slots_from(int first, int last) { return (slot(last) << 1) - slot(first); }
 
 struct Pattern {
   int first;
@@ -68,37 +71,6 @@ Beaming beaming_of(const music::Meter& meter) {
   return {half_note_patterns, std::max(1, meter.beats / 2)};
 }
 
-/// A note, a whole x-tuplet, or a 64th together with the neighbour that makes it fill whole slots.
-struct Item {
-  int note;
-  int last_note;  // that has joined it
-  int start;
-  int duration;
-  bool beamable;
-};
-
-std::vector<Item> items_of(std::span<const Note> notes) {
-  std::vector<Item> items;
-  items.reserve(notes.size());
-  int time = 0;
-  bool takes_next = false;
-  for (int index = 0; index < count_of(notes); ++index) {
-    const Note& note = notes[index];
-    if (note.duration == 0) continue;
-    const bool joins_previous = takes_next || (note.duration == 1 && is_odd(time));
-    if (joins_previous) {
-      items.back().last_note = index;
-      items.back().duration += note.duration;
-    } else {
-      const bool beamable = note.duration < music::quarter && !note.rest && !note.never_beamed;
-      items.push_back({index, index, time, note.duration, beamable});
-    }
-    takes_next = !joins_previous && note.duration == 1;
-    time += note.duration;
-  }
-  return items;
-}
-
 /// The beamable items of one part of the bar.
 class Part {
  public:
@@ -111,8 +83,8 @@ class Part {
     if (first < 0 || last < 0 || first >= max_slots || last >= max_slots) return false;
     if (voice_.has_beam_within(item.note, item.last_note)) return true;
     starting_[first] = ending_[last] = item.note;
-    starts_ |= slots_from(first, first);
-    ends_ |= slots_from(last, last);
+    starts_ |= slot(first);
+    ends_ |= slot(last);
     free_ |= slots_from(first, last);
     return true;
   }
@@ -129,7 +101,7 @@ class Part {
   }
 
  private:
-  static bool has(Slots slots, int slot) { return (slots >> slot & 1) != 0; }
+  static bool has(Slots slots, int index) { return (slots & slot(index)) != 0; }
 
   bool fits(const Pattern& pattern) const {
     return (slots_from(pattern.first, pattern.last) & ~free_) == 0 && has(starts_, pattern.first) &&
@@ -168,29 +140,49 @@ class Part {
   std::array<int, max_slots> ending_;    // and in `ends_`
 };
 
-bool has_partner(std::span<const Item> items, int i) {
-  return items[i].beamable && ((i > 0 && items[i - 1].beamable) || (i + 1 < count_of(items) && items[i + 1].beamable));
-}
-
 }  // namespace
 
-std::vector<NoteRange> automatic_beams(const BarVoice& voice, int bar_length, const music::Meter& meter) {
+void AutomaticBeams::find_items(const BarVoice& voice) {
+  items_.clear();
+  int time = 0;
+  bool takes_next = false;
+  for (int index = 0; index < count_of(voice.notes); ++index) {
+    const Note& note = voice.notes[index];
+    if (note.duration == 0) continue;
+    const bool joins_previous = takes_next || (note.duration == 1 && is_odd(time));
+    if (joins_previous) {
+      items_.back().last_note = index;
+      items_.back().duration += note.duration;
+    } else {
+      const bool beamable = note.duration < music::quarter && !note.rest && !note.never_beamed;
+      items_.push_back({index, index, time, note.duration, beamable});
+    }
+    takes_next = !joins_previous && note.duration == 1;
+    time += note.duration;
+  }
+}
+
+bool AutomaticBeams::has_partner(int item) const {
+  return items_[item].beamable &&
+         ((item > 0 && items_[item - 1].beamable) || (item + 1 < count_of(items_) && items_[item + 1].beamable));
+}
+
+std::span<const NoteRange> AutomaticBeams::find(const BarVoice& voice, int bar_length, const music::Meter& meter) {
   const auto [patterns, parts] = beaming_of(meter);
   const int part_length = bar_length / parts;
-  const std::vector<Item> items = items_of(voice.notes);
-  std::vector<NoteRange> groups;
-  groups.reserve(items.size() / 2);
+  find_items(voice);
+  groups_.clear();
   int next = 0;
   for (int index = 0; index < parts; ++index) {
     Part part(voice, index * part_length);
     const int end = (index + 1) * part_length;
-    for (; next < count_of(items) && items[next].start + items[next].duration - slot_length < end; ++next) {
+    for (; next < count_of(items_) && items_[next].start + items_[next].duration - slot_length < end; ++next) {
       // A short note that straddles two parts leaves the rest of the bar to the user.
-      if (has_partner(items, next) && (next >= max_items || !part.add(items[next]))) return groups;
+      if (has_partner(next) && (next >= max_items || !part.add(items_[next]))) return groups_;
     }
-    part.find_groups(patterns, groups);
+    part.find_groups(patterns, groups_);
   }
-  return groups;
+  return groups_;
 }
 
 }  // namespace tov::bar

@@ -2,18 +2,41 @@
 // meter's patterns of slots are then tried from the longest down.
 #pragma once
 
+#include <span>
 #include <vector>
 
-#include "bar/bar.h"
+#include "music/meter.h"
 
 namespace tov::bar {
+
+struct BarVoice;
 
 struct NoteRange {
   int first = 0;
   int last = 0;
 };
 
-/// Leaves out the notes that the voice's beams already hold.
-std::vector<NoteRange> automatic_beams(const BarVoice& voice, int bar_length, const music::Meter& meter);
+/// Keeps its room from one voice and bar to the next.
+class AutomaticBeams {
+ public:
+  /// Leaves out the notes that the voice's beams already hold. The groups last until the next call.
+  std::span<const NoteRange> find(const BarVoice& voice, int bar_length, const music::Meter& meter);
+
+  /// A note, a whole x-tuplet, or a 64th together with the neighbour that makes it fill whole slots.
+  struct Item {
+    int note;
+    int last_note;  // that has joined it
+    int start;
+    int duration;
+    bool beamable;
+  };
+
+ private:
+  void find_items(const BarVoice& voice);
+  bool has_partner(int item) const;
+
+  std::vector<Item> items_;
+  std::vector<NoteRange> groups_;
+};
 
 }  // namespace tov::bar

@@ -92,8 +92,9 @@ bool BarVoice::has_beam_within(int first_note, int last_note) const {
   return beam != beams.end() && beam->first <= last_note;
 }
 
-void lay_out(const music::Block& block, int index, std::span<const music::Clef> clefs, const SpacingLaw& law,
-             Reporter& reporter, Bar& bar) {
+Bar& BarLayout::lay_out(const music::Block& block, int index, std::span<const music::Clef> clefs, const SpacingLaw& law,
+                        Reporter& reporter) {
+  Bar& bar = bar_;
   bar.index = index;
   bar.time = block.bars[index];
   set_voices(bar, block);
@@ -101,8 +102,9 @@ void lay_out(const music::Block& block, int index, std::span<const music::Clef> 
   mark_group_starts(bar);
   find_blocks(bar, law);
   place_notes(bar, clefs);
-  for (BarVoice& voice : bar.voices) group_beams(voice, bar.time, block.meter, reporter);
+  for (BarVoice& voice : bar.voices) group_beams(voice, bar.time, block.meter, automatic_beams_, reporter);
   if (block.style.keyboard_rests) place_keyboard_rests(bar.voices);
+  return bar;
 }
 
 }  // namespace tov::bar

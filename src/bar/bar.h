@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "bar/automatic_beams.h"
 #include "common/reporter.h"
 #include "common/spacing_law.h"
 #include "music/block.h"
@@ -72,9 +73,16 @@ struct Bar {
   const music::Note& note_of(const music::Slice& slice) const { return voices[slice.voice].notes[slice.note]; }
 };
 
-/// Lays the bar out in `bar`, whose room is kept from one bar to the next. `clefs` are the staves' at the end of the
-/// bar before. The bar points into the block.
-void lay_out(const music::Block& block, int index, std::span<const music::Clef> clefs, const SpacingLaw& law,
-             Reporter& reporter, Bar& bar);
+/// Lays out one bar after another in the same room.
+class BarLayout {
+ public:
+  /// `clefs` are the staves' at the end of the bar before. The bar points into the block, and lasts until the next.
+  Bar& lay_out(const music::Block& block, int index, std::span<const music::Clef> clefs, const SpacingLaw& law,
+               Reporter& reporter);
+
+ private:
+  Bar bar_;
+  AutomaticBeams automatic_beams_;
+};
 
 }  // namespace tov::bar

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "bar/automatic_beams.h"
 #include "common/numbers.h"
 
 namespace tov::bar {
@@ -114,11 +113,12 @@ Stem stem_of(const BarVoice& voice, const Beam& beam) {
 
 }  // namespace
 
-void group_beams(BarVoice& voice, const music::BarTime& time, const music::Meter& meter, Reporter& reporter) {
+void group_beams(BarVoice& voice, const music::BarTime& time, const music::Meter& meter, AutomaticBeams& automatic,
+                 Reporter& reporter) {
   voice.beams.reserve(voice.notes.size() / 2);
   add_forced_beams(voice, time, reporter);
   add_tuplet_beams(voice);
-  for (const auto& [first, last] : automatic_beams(voice, time.length, meter)) add_unless_taken(voice, first, last);
+  for (const auto& [first, last] : automatic.find(voice, time.length, meter)) add_unless_taken(voice, first, last);
   for (int index = 0; index < count_of(voice.beams); ++index) {
     Beam& beam = voice.beams[index];
     for (int note = beam.first; note <= beam.last; ++note) voice.places[note].beam = index;

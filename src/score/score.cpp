@@ -61,7 +61,7 @@ class ScoreWriter {
   BarMargin margin_;
   BarWriter bar_writer_;
 
-  bar::Bar bar_;  // the one that is being written; its room is kept
+  bar::BarLayout bar_layout_;
   int bars_written_ = 0;
   music::Clef last_top_clef_ = music::treble_clef;  // with which the last bar began
   std::deque<music::Movement> movements_;           // waiting for their systems
@@ -115,8 +115,8 @@ void ScoreWriter::write_bar(const music::Block& block, int index) {
   if (starts_system && block.style.equal_spacing && pages_.at_first_of_several_systems()) document_.line("\\starteq%");
 
   last_top_clef_ = clefs_.in_force().back();
-  bar::lay_out(block, index, clefs_.in_force(), systems_.metrics().law, reporter_, bar_);
-  margin_.end_bar(next, bar_writer_.write(block, bar_, start));
+  bar::Bar& bar = bar_layout_.lay_out(block, index, clefs_.in_force(), systems_.metrics().law, reporter_);
+  margin_.end_bar(next, bar_writer_.write(block, bar, start));
   ++bars_written_;
 }
 

@@ -25,16 +25,17 @@ void set_voices(Bar& bar, const music::Block& block) {
   }
 }
 
-void merge(Bar& bar) {
+void merge(Bar& bar, std::vector<float>& lengths) {
   const std::span<const BarVoice> voices = bar.voices;
-  std::size_t total = 0;
-  for (const BarVoice& voice : voices) total += voice.notes.size();
-  std::vector<float> lengths;
-  lengths.reserve(total);
+  lengths.clear();
+  for (const BarVoice& voice : voices) {
+    for (const Note& note : voice.notes) lengths.push_back(note.length);
+  }
   std::array<std::span<const float>, music::max_voices> shares;
+  std::span<const float> rest = lengths;
   for (int i = 0; i < count_of(voices); ++i) {
-    for (const Note& note : voices[i].notes) lengths.push_back(note.length);
-    shares[i] = std::span(lengths).last(voices[i].notes.size());
+    shares[i] = rest.first(voices[i].notes.size());
+    rest = rest.subspan(voices[i].notes.size());
   }
   music::merge_voices(std::span(shares).first(voices.size()), bar.slices);
 }
@@ -98,7 +99,7 @@ Bar& BarLayout::lay_out(const music::Block& block, int index, std::span<const mu
   bar.index = index;
   bar.time = block.bars[index];
   set_voices(bar, block);
-  merge(bar);
+  merge(bar, lengths_);
   mark_group_starts(bar);
   find_blocks(bar, law);
   place_notes(bar, clefs);

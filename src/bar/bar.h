@@ -82,6 +82,7 @@ class BarLayout {
 
  private:
   Bar bar_;
+  std::vector<float> lengths_;  // of the notes of all voices, one voice after the other
   AutomaticBeams automatic_beams_;
 };
 

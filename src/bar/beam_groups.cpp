@@ -74,10 +74,13 @@ void count_tuplet_beams(BarVoice& voice, int first) {
   }
 }
 
-void count_beams(BarVoice& voice, const Beam& beam) {
+/// Also tells the notes which beam they are under.
+void count_beams(BarVoice& voice, int number) {
+  const Beam& beam = voice.beams[number];
   const bool given = beam.forced != nullptr && beam.forced->beams;
   for (int index = beam.first; index <= beam.last; ++index) {
     const Note& note = voice.notes[index];
+    voice.places[index].beam = number;
     if (given) {
       voice.places[index].beams = *beam.forced->beams;
     } else if (note.tuplet) {
@@ -120,10 +123,8 @@ void group_beams(BarVoice& voice, const music::BarTime& time, const music::Meter
   add_tuplet_beams(voice);
   for (const auto& [first, last] : automatic.find(voice, time.length, meter)) add_unless_taken(voice, first, last);
   for (int index = 0; index < count_of(voice.beams); ++index) {
-    Beam& beam = voice.beams[index];
-    for (int note = beam.first; note <= beam.last; ++note) voice.places[note].beam = index;
-    count_beams(voice, beam);
-    beam.stem = stem_of(voice, beam);
+    count_beams(voice, index);
+    voice.beams[index].stem = stem_of(voice, voice.beams[index]);
   }
 }
 

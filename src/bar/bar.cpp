@@ -19,7 +19,7 @@ void set_voices(Bar& bar, const music::Block& block) {
     BarVoice& voice = bar.voices[i];
     voice.voice = &block.voices[i];
     voice.notes = voice.voice->notes_of_bar(bar.index);
-    voice.places.assign(voice.notes.size(), {});
+    voice.places.resize(voice.notes.size());  // every note is placed afresh
     voice.beams.clear();
     voice.bass_middle_up = block.style.bass_middle_up;
   }

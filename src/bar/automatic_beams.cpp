@@ -140,45 +140,45 @@ class Part {
   std::array<int, max_slots> ending_;    // and in `ends_`
 };
 
-}  // namespace
-
-void AutomaticBeams::find_items(const BarVoice& voice) {
-  items_.clear();
+void find_items(std::span<const Note> notes, std::vector<Item>& items) {
+  items.clear();
   int time = 0;
   bool takes_next = false;
-  for (int index = 0; index < count_of(voice.notes); ++index) {
-    const Note& note = voice.notes[index];
+  for (int index = 0; index < count_of(notes); ++index) {
+    const Note& note = notes[index];
     if (note.duration == 0) continue;
     const bool joins_previous = takes_next || (note.duration == 1 && is_odd(time));
     if (joins_previous) {
-      items_.back().last_note = index;
-      items_.back().duration += note.duration;
+      items.back().last_note = index;
+      items.back().duration += note.duration;
     } else {
       const bool beamable = note.duration < music::quarter && !note.rest && !note.never_beamed;
-      items_.push_back({index, index, time, note.duration, beamable});
+      items.push_back({index, index, time, note.duration, beamable});
     }
     takes_next = !joins_previous && note.duration == 1;
     time += note.duration;
   }
 }
 
-bool AutomaticBeams::has_partner(int item) const {
-  return items_[item].beamable &&
-         ((item > 0 && items_[item - 1].beamable) || (item + 1 < count_of(items_) && items_[item + 1].beamable));
+bool has_partner(std::span<const Item> items, int i) {
+  return items[i].beamable && ((i > 0 && items[i - 1].beamable) || (i + 1 < count_of(items) && items[i + 1].beamable));
 }
+
+}  // namespace
 
 std::span<const NoteRange> AutomaticBeams::find(const BarVoice& voice, int bar_length, const music::Meter& meter) {
   const auto [patterns, parts] = beaming_of(meter);
   const int part_length = bar_length / parts;
-  find_items(voice);
+  find_items(voice.notes, items_);
+  const std::span<const Item> items = items_;
   groups_.clear();
   int next = 0;
   for (int index = 0; index < parts; ++index) {
     Part part(voice, index * part_length);
     const int end = (index + 1) * part_length;
-    for (; next < count_of(items_) && items_[next].start + items_[next].duration - slot_length < end; ++next) {
+    for (; next < count_of(items) && items[next].start + items[next].duration - slot_length < end; ++next) {
       // A short note that straddles two parts leaves the rest of the bar to the user.
-      if (has_partner(next) && (next >= max_items || !part.add(items_[next]))) return groups_;
+      if (has_partner(items, next) && (next >= max_items || !part.add(items[next]))) return groups_;
     }
     part.find_groups(patterns, groups_);
   }

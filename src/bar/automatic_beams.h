@@ -32,9 +32,6 @@ class AutomaticBeams {
   };
 
  private:
-  void find_items(const BarVoice& voice);
-  bool has_partner(int item) const;
-
   std::vector<Item> items_;
   std::vector<NoteRange> groups_;
 };

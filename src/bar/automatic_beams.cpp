@@ -153,15 +153,13 @@ void find_items(std::span<const Note> notes, std::vector<Item>& items) {
       items.back().duration += note.duration;
     } else {
       const bool beamable = note.duration < music::quarter && !note.rest && !note.never_beamed;
-      items.push_back({index, index, time, note.duration, beamable});
+      const bool follows_beamable = beamable && !items.empty() && items.back().beamable;
+      if (follows_beamable) items.back().has_partner = true;
+      items.push_back({index, index, time, note.duration, beamable, follows_beamable});
     }
     takes_next = !joins_previous && note.duration == 1;
     time += note.duration;
   }
-}
-
-bool has_partner(std::span<const Item> items, int i) {
-  return items[i].beamable && ((i > 0 && items[i - 1].beamable) || (i + 1 < count_of(items) && items[i + 1].beamable));
 }
 
 }  // namespace
@@ -178,7 +176,7 @@ std::span<const NoteRange> AutomaticBeams::find(const BarVoice& voice, int bar_l
     const int end = (index + 1) * part_length;
     for (; next < count_of(items) && items[next].start + items[next].duration - slot_length < end; ++next) {
       // A short note that straddles two parts leaves the rest of the bar to the user.
-      if (has_partner(items, next) && (next >= max_items || !part.add(items[next]))) return groups_;
+      if (items[next].has_partner && (next >= max_items || !part.add(items[next]))) return groups_;
     }
     part.find_groups(patterns, groups_);
   }

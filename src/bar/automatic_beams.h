@@ -29,6 +29,7 @@ class AutomaticBeams {
     int start;
     int duration;
     bool beamable;
+    bool has_partner;  // the item before or after it is beamable too
   };
 
  private:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "scan/note_options.h"
 #include "scan/tuplets.h"
@@ -46,8 +45,8 @@ Pair NoteScanner::scan_pair_mark() {
   const Pair pair = input::pair_marked(cursor_.current());
   if (pair == Pair::halved) return pair;
   if (bars_.at_bar_line()) cursor_.fail("This note spans a bar line!", -1);
-  if (last_.shares.empty()) check_undotted(cursor_, last_.dots);
-  bars_.take_back(last_.duration, std::max(1, count_of(last_.shares)));
+  if (!last_.tuplet) check_undotted(cursor_, last_.dots);
+  bars_.take_back(last_.duration, last_.tuplet ? count_of(tuplet_shares_) : 1);
   last_.duration = music::first_of_pair(pair, last_.duration);
   count(last_);
   return pair;
@@ -71,7 +70,7 @@ void NoteScanner::scan_note(Symbol symbol) {
   if (symbol.duration == 0) cursor_.fail("This note would be shorter than a 64th!", -1);
   check_multibar_rest_is_kept(symbol);
   count(symbol);
-  last_ = std::move(symbol);
+  last_ = symbol;
 }
 
 bool NoteScanner::repeats_whole_bar_rest() const {
@@ -88,7 +87,8 @@ bool NoteScanner::read_option(Symbol& symbol) {
     if (c == '.') check_undotted(cursor_, symbol.dots);
     symbol.begins = input::pair_marked(c);
   } else if (c == 'x') {
-    symbol.shares = check_tuplet(cursor_, symbol.doubled, bars_, attachments_);
+    tuplet_shares_ = check_tuplet(cursor_, symbol.doubled, bars_, attachments_);
+    symbol.tuplet = !tuplet_shares_.empty();
   } else if (c == 'm') {
     read_multibar_rest(symbol);
   } else {
@@ -181,7 +181,7 @@ int NoteScanner::duration_of(const Symbol& symbol) {
     return music::with_dots(music::note_value(duration_digit_, cursor_.reporter()), dots);
   };
   if (symbol.begins) return music::first_of_pair(*symbol.begins, written(std::min(symbol.dots, 1)));
-  if (symbol.completes && !symbol.shares.empty()) cursor_.fail("An xtuplet cannot be the second note of a pair!", -1);
+  if (symbol.completes && symbol.tuplet) cursor_.fail("An xtuplet cannot be the second note of a pair!", -1);
   if (symbol.completes) return music::second_of_pair(*symbol.completes, last_.duration);
   if (symbol.whole_bar) duration_digit_ = music::digit_after_whole_bar(bars_.bar_length());
   return symbol.whole_bar || symbol.multibar ? bars_.bar_length() : written(symbol.dots);
@@ -191,17 +191,16 @@ int NoteScanner::duration_of(const Symbol& symbol) {
 void NoteScanner::check_multibar_rest_is_kept(const Symbol& symbol) {
   const std::optional<music::MultibarRest>& rest = bars_.multibar_rest();
   if (!rest || rest->bar != bars_.bar_in_block()) return;
-  const bool alone = symbol.duration == bars_.bar_length() && symbol.shares.empty();
+  const bool alone = symbol.duration == bars_.bar_length() && !symbol.tuplet;
   if (!alone || !(symbol.multibar || symbol.whole_bar)) multibar_rest_broken_ = true;
 }
 
 void NoteScanner::count(const Symbol& symbol) {
-  const bool tuplet = !symbol.shares.empty();
-  if (symbol.in_forced_beam && symbol.duration >= music::quarter && !tuplet) {
+  if (symbol.in_forced_beam && symbol.duration >= music::quarter && !symbol.tuplet) {
     cursor_.fail("Unbeamable thing in forced beam!");
   }
   switches_.pass_note(cursor_, bars_.would_end_bar(symbol.duration));
-  if (tuplet) return bars_.add(symbol.duration, music::share_out(symbol.duration, symbol.shares));
+  if (symbol.tuplet) return bars_.add(symbol.duration, music::share_out(symbol.duration, tuplet_shares_));
   bars_.add(symbol.duration, std::array{static_cast<float>(symbol.duration)});
 }
 

@@ -34,11 +34,11 @@ class NoteScanner {
     bool doubled = false;
     bool in_forced_beam = false;
     bool octave_sign = false;
+    bool tuplet = false;  // its members' shares are `tuplet_shares_`
     int digits = 0;
     int dots = 0;
     std::optional<music::Pair> completes;
     std::optional<music::Pair> begins;
-    std::vector<music::TupletShare> shares;
     int duration = 0;
   };
 
@@ -68,6 +68,7 @@ class NoteScanner {
   Symbol last_;
   int awaited_rest_bars_ = 0;  // of a multibar rest that has not reached the top staff yet
   bool multibar_rest_broken_ = false;
+  std::vector<music::TupletShare> tuplet_shares_;  // of the last x-tuplet
 };
 
 }  // namespace tov::scan

@@ -34,14 +34,16 @@ void BarCounter::start_note() {
 
 void BarCounter::add(int duration, std::span<const float> lengths) {
   const int time = time_in_bar_ + duration;
-  if (time > bar_length()) {
-    if (!in_odd_pickup() || !would_end_bar(duration)) cursor_.fail("This note spans a bar line!", -1);
-    end_bar();
-    cursor_.fail("Pickup bar length disagrees with mtrnum0!");
-  }
+  if (time > bar_length()) refuse_crossing(duration);
   for (const float length : lengths) lengths_.push_back(length);
   time_in_bar_ = time;
   if (time == bar_length()) end_bar();
+}
+
+void BarCounter::refuse_crossing(int duration) {
+  if (!in_odd_pickup() || !would_end_bar(duration)) cursor_.fail("This note spans a bar line!", -1);
+  end_bar();
+  cursor_.fail("Pickup bar length disagrees with mtrnum0!");
 }
 
 void BarCounter::take_back(int duration, int notes) {

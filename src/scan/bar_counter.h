@@ -51,6 +51,8 @@ class BarCounter {
   int time_after_pickup(int bars) const;
   SurveyedBar& surveyed(int bar);
 
+  /// For a note that would end beyond the bar.
+  [[noreturn]] void refuse_crossing(int duration);
   void end_bar();
   void show_bar_number() { cursor_.set_bar(grid_.number_of(voice_bars_)); }
   void compare_with_first_voice() const;

@@ -32,11 +32,11 @@ void check_undotted(const Cursor& cursor, int dots) {
 
 }  // namespace
 
-void NoteScanner::scan(std::optional<Pair> pair) {
-  scan_note({.completes = pair});
+void NoteScanner::scan(char name, std::optional<Pair> pair) {
+  scan_note({.rest = name == 'r', .completes = pair});
   while (last_.begins) {
-    cursor_.expect("abcdefgr", R"(Expected note name or "r" here!)");
-    scan_note({.octave_sign = last_.octave_sign, .completes = last_.begins});
+    const char next = cursor_.expect("abcdefgr", R"(Expected note name or "r" here!)");
+    scan_note({.rest = next == 'r', .octave_sign = last_.octave_sign, .completes = last_.begins});
   }
 }
 
@@ -59,7 +59,6 @@ void NoteScanner::end_block() const {
 }
 
 void NoteScanner::scan_note(Symbol symbol) {
-  symbol.rest = cursor_.current() == 'r';
   symbol.whole_bar = symbol.rest && repeats_whole_bar_rest();
   symbol.in_forced_beam = switches_.forced_beam;
   symbol.digits = symbol.completes ? 1 : 0;  // the second note of a pair has no duration digit
@@ -82,7 +81,7 @@ bool NoteScanner::read_option(Symbol& symbol) {
   const char c = cursor_.take();
   if (c == ' ') return false;
   if (is_digit(c)) {
-    read_digit(symbol);
+    read_digit(symbol, c);
   } else if (is_one_of(c, ".,")) {
     if (c == '.') check_undotted(cursor_, symbol.dots);
     symbol.begins = input::pair_marked(c);
@@ -121,10 +120,10 @@ void NoteScanner::read_marking(Symbol& symbol) {
   }
 }
 
-void NoteScanner::read_digit(Symbol& symbol) {
+void NoteScanner::read_digit(Symbol& symbol, char digit) {
   ++symbol.digits;
   if (symbol.digits == 1) {
-    duration_digit_ = digit_value(cursor_.current());
+    duration_digit_ = digit_value(digit);
     return;
   }
   if (symbol.digits > 2) cursor_.fail(">2 digits in note symbol!");

@@ -18,8 +18,8 @@ class NoteScanner {
   NoteScanner(Cursor& cursor, const VoiceOrder& voices, BarCounter& bars, Switches& switches, Attachments& attachments)
       : cursor_(cursor), voices_(voices), bars_(bars), switches_(switches), attachments_(attachments) {}
 
-  /// With the cursor on a note's name or the "r" of a rest. `pair` is that which the note completes.
-  void scan(std::optional<music::Pair> pair);
+  /// With the cursor on a note's name or the "r" of a rest, which is `name`. `pair` is that which the note completes.
+  void scan(char name, std::optional<music::Pair> pair);
   /// With the cursor on a "." or "," that stands apart from its note.
   music::Pair scan_pair_mark();
 
@@ -47,7 +47,7 @@ class NoteScanner {
 
   bool read_option(Symbol& symbol);
   void read_marking(Symbol& symbol);
-  void read_digit(Symbol& symbol);
+  void read_digit(Symbol& symbol, char digit);
   void read_dots(Symbol& symbol);
   void read_sign(Symbol& symbol);
   void read_rest_option(Symbol& symbol) const;

@@ -65,7 +65,7 @@ class Scanner {
 
   void scan_symbol(char first) {
     const std::optional<music::Pair> pair = std::exchange(open_pair_, std::nullopt);
-    if (input::starts_note(first)) return notes_.scan(pair);
+    if (input::starts_note(first)) return notes_.scan(first, pair);
     switch (first) {
       case '.':
       case ',': open_pair_ = notes_.scan_pair_mark(); break;

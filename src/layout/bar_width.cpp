@@ -12,16 +12,14 @@
 namespace tov::layout {
 namespace {
 
-std::vector<music::Slice> slices_of(const scan::SurveyedBar& bar) {
+void merge_voices(const scan::SurveyedBar& bar, std::vector<music::Slice>& slices) {
   std::array<std::span<const float>, music::max_voices> voices;
   int first = 0;
   for (int voice = 0; voice < count_of(bar.voice_ends); ++voice) {
     voices[voice] = std::span(bar.note_lengths).subspan(first, bar.voice_ends[voice] - first);
     first = bar.voice_ends[voice];
   }
-  std::vector<music::Slice> slices;
   music::merge_voices(std::span(voices).first(bar.voice_ends.size()), slices);
-  return slices;
 }
 
 void add_gaps(std::vector<Gaps>& all, const Gaps& more) {
@@ -38,7 +36,12 @@ void add_gaps(std::vector<Gaps>& all, const Gaps& more) {
 }  // namespace
 
 BarWidth measure(const scan::SurveyedBar& bar, float bar_line_elemskips) {
-  const std::vector<music::Slice> slices = slices_of(bar);
+  std::vector<music::Slice> slices;
+  return measure(bar, bar_line_elemskips, slices);
+}
+
+BarWidth measure(const scan::SurveyedBar& bar, float bar_line_elemskips, std::vector<music::Slice>& slices) {
+  merge_voices(bar, slices);
   BarWidth width;
   for (const music::Run& run : music::find_runs(slices)) {
     const float end = run.last + 1 < count_of(slices) ? slices[run.last + 1].start : static_cast<float>(bar.length);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "music/slices.h"
 #include "scan/survey.h"
 
 namespace tov::layout {
@@ -24,5 +25,7 @@ struct BarWidth {
 };
 
 BarWidth measure(const scan::SurveyedBar& bar, float bar_line_elemskips);
+/// The same, with room for the bar's notes in time order that can be kept from one bar to the next.
+BarWidth measure(const scan::SurveyedBar& bar, float bar_line_elemskips, std::vector<music::Slice>& slices);
 
 }  // namespace tov::layout

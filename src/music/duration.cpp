@@ -12,15 +12,23 @@ namespace {
 /// The digits of the 64th, the 32nd and so on up to the breve.
 constexpr std::array value_digits = {6, 3, 1, 8, 4, 2, 0, 9};
 
+/// What each digit stands for; 0 for the digits that stand for no value.
+constexpr std::array<int, 10> digit_values = [] {
+  std::array<int, 10> values{};
+  for (int power = 0; power < count_of(value_digits); ++power) values[value_digits[power]] = 1 << power;
+  return values;
+}();
+
 }  // namespace
 
 int note_value(int code, Reporter& reporter) {
-  const auto* digit = std::ranges::find(value_digits, code == 16 ? 1 : code);
-  if (digit == value_digits.end()) {
+  const int digit = code == 16 ? 1 : code;
+  const int value = digit >= 0 && digit < count_of(digit_values) ? digit_values[digit] : 0;
+  if (value == 0) {
     reporter.console();
     reporter.fail_on_console(concat("You entered an invalid note-length value: ", code));
   }
-  return 1 << (digit - value_digits.begin());
+  return value;
 }
 
 int digit_after_whole_bar(int bar_length) {

@@ -42,8 +42,10 @@ BarWidth measure(const scan::SurveyedBar& bar, float bar_line_elemskips) {
 
 BarWidth measure(const scan::SurveyedBar& bar, float bar_line_elemskips, std::vector<music::Slice>& slices) {
   merge_voices(bar, slices);
+  const std::vector<music::Run> runs = music::find_runs(slices);
   BarWidth width;
-  for (const music::Run& run : music::find_runs(slices)) {
+  width.gaps.reserve(runs.size());
+  for (const music::Run& run : runs) {
     const float end = run.last + 1 < count_of(slices) ? slices[run.last + 1].start : static_cast<float>(bar.length);
     const int count = nearest((end - slices[run.first].start) / run.gap);
     width.elemskips += static_cast<float>(count) * natural_width(run.gap * run.squeeze);

@@ -198,7 +198,7 @@ void NoteScanner::count(const Symbol& symbol) {
   if (symbol.in_forced_beam && symbol.duration >= music::quarter && !symbol.tuplet) {
     cursor_.fail("Unbeamable thing in forced beam!");
   }
-  switches_.pass_note(cursor_, bars_.would_end_bar(symbol.duration));
+  if (switches_.watches_bar_lines()) switches_.pass_note(cursor_, bars_.would_end_bar(symbol.duration));
   if (symbol.tuplet) return bars_.add(symbol.duration, music::share_out(symbol.duration, tuplet_shares_));
   bars_.add(symbol.duration, std::array{static_cast<float>(symbol.duration)});
 }

@@ -34,10 +34,11 @@ void BarCounter::start_note() {
 
 void BarCounter::add(int duration, std::span<const float> lengths) {
   const int time = time_in_bar_ + duration;
-  if (time > bar_length()) refuse_crossing(duration);
+  const int bar_end = bar_length();
+  if (time > bar_end) refuse_crossing(duration);
   for (const float length : lengths) lengths_.push_back(length);
   time_in_bar_ = time;
-  if (time == bar_length()) end_bar();
+  if (time == bar_end) end_bar();
 }
 
 void BarCounter::refuse_crossing(int duration) {

@@ -14,7 +14,9 @@ struct Padded {
 };
 
 // Whatever has an `append_part` can be a part of `append` and `concat`.
-inline void append_part(std::string& text, std::string_view part) { text += part; }
+inline void append_part(std::string& text, std::string_view part) {
+  if (!part.empty()) text += part;
+}
 void append_part(std::string& text, Padded number);
 template <std::integral Part>
 void append_part(std::string& text, Part part) {

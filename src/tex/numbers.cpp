@@ -49,14 +49,6 @@ Fixed tenths(float value) {
   return fixed(value, 1, width);
 }
 
-void append_part(std::string& text, Argument argument) {
-  if (argument.value >= 0 && argument.value <= 9) {
-    text += static_cast<char>('0' + argument.value);
-  } else {
-    append(text, '{', argument.value, '}');
-  }
-}
-
 void append_part(std::string& text, Fixed number) {
   std::array<char, 64> buffer{};
   std::string_view digits = fixed_digits(buffer, std::abs(number.value), number.decimals);

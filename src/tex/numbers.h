@@ -26,7 +26,13 @@ constexpr Fixed fixed(float value, int decimals, int width = 0) { return {value,
 /// With one decimal, as short as it can be: .4, -1.6, 12.5.
 Fixed tenths(float value);
 
-void append_part(std::string& text, Argument argument);
+inline void append_part(std::string& text, Argument argument) {
+  if (argument.value >= 0 && argument.value <= 9) {
+    text += static_cast<char>('0' + argument.value);
+  } else {
+    append(text, '{', argument.value, '}');
+  }
+}
 void append_part(std::string& text, Fixed number);
 
 }  // namespace tov::tex

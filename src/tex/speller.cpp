@@ -17,12 +17,7 @@ bool uses_capitals(int middle_line) { return middle_line == music::bass_clef.mid
 
 }  // namespace
 
-void append_part(std::string& text, Pitch pitch) {
-  if (pitch.octave_marks == 0) {
-    if (pitch.blank_before_letter) text += ' ';
-    text += pitch.letter;
-    return;
-  }
+void append_with_octave_marks(std::string& text, Pitch pitch) {
   text += '{';
   for (int marks = std::abs(pitch.octave_marks); marks > 0; --marks) text += pitch.octave_marks > 0 ? '\'' : '`';
   text += pitch.letter;

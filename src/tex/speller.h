@@ -15,7 +15,17 @@ struct Pitch {
   Pitch padded() const { return {octave_marks, letter, true}; }
 };
 
-void append_part(std::string& text, Pitch pitch);
+/// The braced form, which the octave marks need.
+void append_with_octave_marks(std::string& text, Pitch pitch);
+
+inline void append_part(std::string& text, Pitch pitch) {
+  if (pitch.octave_marks != 0) {
+    append_with_octave_marks(text, pitch);
+    return;
+  }
+  if (pitch.blank_before_letter) text += ' ';
+  text += pitch.letter;
+}
 
 /// Follows the octave that TeX has last been told. Pitches must reach the output in the order in which they were
 /// spelled, each exactly once; so never spell two in the arguments of one call, whose order C++ leaves open.

@@ -2,6 +2,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
+
+#include "common/numbers.h"
+#include "music/clef.h"
+#include "music/pitch.h"
 
 namespace tov::tex {
 
@@ -34,9 +39,19 @@ class Speller {
   /// TeX forgets the octave at every new voice and notes group.
   void restart() { octave_ = 0; }
 
-  [[nodiscard]] Pitch spell(int level, int middle_line);
+  [[nodiscard]] Pitch spell(int level, int middle_line) {
+    const bool capital = uses_capitals(middle_line);
+    const int step = modulo(level - level_of_a, music::steps_per_octave);
+    const int octave = (level - level_of_a - step) / music::steps_per_octave + (capital ? 2 : 0);
+    return {octave - std::exchange(octave_, octave), static_cast<char>((capital ? 'A' : 'a') + step)};
+  }
 
  private:
+  static constexpr int level_of_a = music::level_of('a', 3);  // MusiXTeX's "a"; its octaves change between g and a
+
+  /// Capital letters lie two octaves lower, which suits the bass clef.
+  static bool uses_capitals(int middle_line) { return middle_line == music::bass_clef.middle_line; }
+
   int octave_ = 0;
 };
 

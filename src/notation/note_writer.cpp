@@ -126,14 +126,4 @@ std::string_view dot_suffix(const music::Note& note) {
   return note.double_dotted ? "pp" : "p";
 }
 
-void append_pitch(std::string& text, tex::Pitch pitch, std::string_view dots) {
-  append(text, pitch);
-  if (dots != "m") return;
-  if (pitch.octave_marks == 0) {
-    append(text, '{', pitch.letter, '}');
-  } else {
-    text += pitch.letter;
-  }
-}
-
 }  // namespace tov::notation

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/text.h"
 #include "notation/figure_drops.h"
 #include "notation/site.h"
 #include "tex/document.h"
@@ -47,6 +48,14 @@ constexpr std::string_view shifted_group(music::HeadShift shift) {
 std::string_view dot_suffix(const music::Note& note);
 
 /// The pitch after a note's macro; the "m" form takes the bare letter once more.
-void append_pitch(std::string& text, tex::Pitch pitch, std::string_view dots);
+inline void append_pitch(std::string& text, tex::Pitch pitch, std::string_view dots) {
+  append(text, pitch);
+  if (dots != "m") return;
+  if (pitch.octave_marks == 0) {
+    append(text, '{', pitch.letter, '}');
+  } else {
+    text += pitch.letter;
+  }
+}
 
 }  // namespace tov::notation

@@ -1,6 +1,7 @@
 #include "midi/track.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tov::midi {
 namespace {
@@ -9,6 +10,9 @@ namespace {
 constexpr int group_bits = 7;
 constexpr int group_flag = 1 << group_bits;
 constexpr int longest_delta = (1 << 4 * group_bits) - 1;
+
+/// With its delta time: four groups, and a meter.
+constexpr std::size_t longest_event = 4 + 7;
 
 /// Any key would do for ending a note that does not sound.
 constexpr int silent_key = 62;
@@ -22,9 +26,18 @@ void Track::wait(int ticks) {
   if (waiting_ticks_ > longest_delta) fail_on_delta_time(reporter_);
 }
 
+/// The event's bytes join the track at once.
 void Track::add_event(std::initializer_list<int> bytes) {
-  add_delta_time();
-  for (const int byte : bytes) bytes_ += static_cast<char>(byte);
+  std::array<char, longest_event> event;
+  std::size_t size = 0;
+  for (int shift = 3 * group_bits; shift > 0; shift -= group_bits) {
+    const int groups = waiting_ticks_ >> shift;
+    if (groups > 0) event[size++] = static_cast<char>(group_flag + groups % group_flag);
+  }
+  event[size++] = static_cast<char>(waiting_ticks_ % group_flag);
+  waiting_ticks_ = 0;
+  for (const int byte : bytes) event[size++] = static_cast<char>(byte);
+  bytes_.append(event.data(), size);
 }
 
 void Track::mark_time() {
@@ -51,20 +64,11 @@ int Track::replay_passage(int number, int lag_ticks) {
   if (passage.size > 0) first_delta += read_delta_time(first_event);
   wait(std::max(first_delta, 0));
   if (passage.size > 0) {
-    add_delta_time();
+    add_event({});  // the delta time alone, before the passage's own bytes
     bytes_.append(bytes_, first_event, passage.start + passage.size - first_event);
   }
   bytes_replayed_ += bytes_.size() - size_before;
   return passage.end_lag_ticks;
-}
-
-void Track::add_delta_time() {
-  for (int shift = 3 * group_bits; shift > 0; shift -= group_bits) {
-    const int groups = waiting_ticks_ >> shift;
-    if (groups > 0) bytes_ += static_cast<char>(group_flag + groups % group_flag);
-  }
-  bytes_ += static_cast<char>(waiting_ticks_ % group_flag);
-  waiting_ticks_ = 0;
 }
 
 int Track::read_delta_time(std::size_t& position) const {

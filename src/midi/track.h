@@ -63,7 +63,6 @@ class Track {
     int end_lag_ticks = 0;
   };
 
-  void add_delta_time();
   /// Moves `position` past the delta time that starts there.
   int read_delta_time(std::size_t& position) const;
 

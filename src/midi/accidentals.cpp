@@ -1,7 +1,6 @@
 #include "midi/accidentals.h"
 
 #include <array>
-#include <utility>
 
 #include "common/numbers.h"
 
@@ -51,8 +50,11 @@ std::optional<int> Accidentals::read(const music::Head& head, const music::Note&
 }
 
 void Accidentals::end_note() {
+  taken_.clear();
+  // Only a note to which accidentals are carried can take any.
+  if (carried_.empty()) return;
+  taken_.swap(taking_);
   carried_.clear();
-  taken_ = std::exchange(taking_, {});
 }
 
 /// A tied note that is tied on again carries its accidental further.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tov::midi {
 namespace {
@@ -27,8 +28,7 @@ void Channel::play(std::span<const Tone> tones, int ticks, int gap_ticks) {
   release();
 
   // A note starts on its time, whatever gap the one before kept.
-  track_.wait(lag_ticks_ + ticks_of(rest_length_));
-  rest_length_ = 0;
+  track_.wait(lag_ticks_ + take_rest_ticks());
   for (const int key : keys_to_strike_) track_.add_event({note_on + track_.channel(), key, velocity_});
 
   track_.wait(ticks - gap_ticks);
@@ -44,12 +44,17 @@ void Channel::release() {
 void Channel::catch_up(int gap_ticks) {
   release();
   // What is due sooner than a gap ahead, as a short rest before the first note is, stays as lag.
-  const int due_ticks = lag_ticks_ + ticks_of(rest_length_);
+  const int due_ticks = lag_ticks_ + take_rest_ticks();
   const int ticks = std::max(due_ticks - gap_ticks, 0);
   track_.wait(ticks);
   lag_ticks_ = due_ticks - ticks;
-  rest_length_ = 0;
   track_.mark_time();
+}
+
+/// Most notes follow another at once.
+int Channel::take_rest_ticks() {
+  if (rest_length_ == 0) return 0;
+  return ticks_of(std::exchange(rest_length_, 0.0F));
 }
 
 /// Spares the key the next release, if it is down.

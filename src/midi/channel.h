@@ -39,6 +39,8 @@ class Channel {
   Track& track() { return track_; }
 
  private:
+  /// The rest since the last note, in ticks; it is then used up.
+  int take_rest_ticks();
   bool keep_down(int key);
 
   Track track_;

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "common/numbers.h"
-
 namespace tov::midi {
 namespace {
 
@@ -29,8 +27,12 @@ int signature_semitones(const Letter& letter, int key_signature) {
 
 int key_of(int level, std::optional<int> semitones, const Tuning& tuning) {
   const int steps = level + tuning.transposition - music::middle_c;
-  const int step = modulo(steps, music::steps_per_octave);
-  const int octaves = (steps - step) / music::steps_per_octave;
+  int octaves = steps / music::steps_per_octave;
+  int step = steps % music::steps_per_octave;
+  if (step < 0) {  // below middle C: from the C under it
+    step += music::steps_per_octave;
+    --octaves;
+  }
   const int white_key = middle_c_key + octaves * semitones_per_octave + letters[step].semitones;
   if (semitones && !tuning.relative_accidentals) return white_key + *semitones;
   return white_key + signature_semitones(letters[step], tuning.key_signature) + semitones.value_or(0);

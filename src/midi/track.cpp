@@ -9,6 +9,7 @@ namespace {
 // A delta time is written in up to four groups of seven bits, of which all but the last are flagged.
 constexpr int group_bits = 7;
 constexpr int group_flag = 1 << group_bits;
+constexpr int group_mask = group_flag - 1;
 constexpr int longest_delta = (1 << 4 * group_bits) - 1;
 
 /// With its delta time: four groups, and a meter.
@@ -32,9 +33,9 @@ void Track::add_event(std::initializer_list<int> bytes) {
   std::size_t size = 0;
   for (int shift = 3 * group_bits; shift > 0; shift -= group_bits) {
     const int groups = waiting_ticks_ >> shift;
-    if (groups > 0) event[size++] = static_cast<char>(group_flag + groups % group_flag);
+    if (groups > 0) event[size++] = static_cast<char>(group_flag | (groups & group_mask));
   }
-  event[size++] = static_cast<char>(waiting_ticks_ % group_flag);
+  event[size++] = static_cast<char>(waiting_ticks_ & group_mask);
   waiting_ticks_ = 0;
   for (const int byte : bytes) event[size++] = static_cast<char>(byte);
   bytes_.append(event.data(), size);
@@ -75,7 +76,7 @@ int Track::read_delta_time(std::size_t& position) const {
   int ticks = 0;
   for (int byte = group_flag; byte >= group_flag; ++position) {
     byte = static_cast<unsigned char>(bytes_[position]);
-    ticks = (ticks << group_bits) + byte % group_flag;
+    ticks = (ticks << group_bits) | (byte & group_mask);
   }
   return ticks;
 }

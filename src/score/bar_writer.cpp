@@ -158,7 +158,7 @@ BarEnd BarWriter::end_of(const bar::Bar& bar) const {
   end.tails.reserve(bar.voices.size());
   for (int index = 0; index < count_of(bar.voices); ++index) {
     const bar::BarVoice& voice = bar.voices[index];
-    add_last_note(end, bar, voice, clearances_.of(index, count_of(voice.notes) - 1).chord_shape(), metrics_);
+    add_last_note(end, bar, voice, clearances_.of(index, count_of(voice.notes) - 1).chord, metrics_);
   }
   return end;
 }

@@ -25,6 +25,7 @@ void Clearances::start_bar(const bar::Bar& bar, const music::Style& style) {
   style_ = style;
   voices_.resize(bar.voices.size());
   for (std::vector<Clearance>& notes : voices_) notes.clear();
+  chords_.clear();
 }
 
 void Clearances::make_room(bar::Bar& bar, const bar::SpacingBlock& block) {
@@ -48,9 +49,11 @@ void Clearances::clear_note(const bar::Bar& bar, const bar::SpacingBlock& block,
   const bar::BarVoice& voice = bar.voices[slice.voice];
   const music::Note& note = voice.notes[slice.note];
   Clearance& clearance = voices_[slice.voice].emplace_back();
-  if (note.is_chord()) clearance.chord = notation::shape_chord(note, written_stem(voice, slice.note), reporter_);
+  if (note.is_chord()) {
+    clearance.chord = &chords_.emplace_back(notation::shape_chord(note, written_stem(voice, slice.note), reporter_));
+  }
 
-  const notation::Site site = {voice, slice.note, clearance.chord_shape()};
+  const notation::Site site = {voice, slice.note, clearance.chord};
   const Approach approach = approach_to(bar, block, opening, slice);
   if (has_plain_front(site, approach)) return;
   clearance.previous_graces = site.previous_graces();
@@ -66,7 +69,7 @@ Approach Clearances::approach_to(const bar::Bar& bar, const bar::SpacingBlock& b
                                  const music::Slice& slice) const {
   const bool at_block_start = about_equal(slice.start, block.start);
   return {
-      .previous_chord = slice.note > 0 ? of(slice.voice, slice.note - 1).chord_shape() : nullptr,
+      .previous_chord = slice.note > 0 ? of(slice.voice, slice.note - 1).chord : nullptr,
       .changes_clef = block.changes_clef && bar.note_of(slice).clef_change,
       .after_repeat = at_block_start && opening.after_repeat,
       .after_key_change = at_block_start && opening.after_key_change,

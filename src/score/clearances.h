@@ -1,7 +1,7 @@
 // Makes room for the symbols in front of each note of a spacing block, before the block is written.
 #pragma once
 
-#include <optional>
+#include <deque>
 #include <span>
 #include <vector>
 
@@ -18,14 +18,12 @@ namespace tov::score {
 
 /// What has been settled for a note when its turn comes.
 struct Clearance {
-  std::optional<notation::ChordShape> chord;
+  const notation::ChordShape* chord = nullptr;  // for the main note of a chord
   Front front;
   const music::GraceGroup* previous_graces = nullptr;  // that follow the note before, in front of this one
   const music::GraceGroup* own_graces = nullptr;       // before the note
   bool changes_clef = false;                           // inside the bar
   bool big_accidental = false;
-
-  const notation::ChordShape* chord_shape() const { return chord ? &*chord : nullptr; }
 };
 
 class Clearances {
@@ -62,6 +60,7 @@ class Clearances {
   Reporter& reporter_;
   music::Style style_;
   std::vector<std::vector<Clearance>> voices_;  // for each note of the bar
+  std::deque<notation::ChordShape> chords_;     // of the bar, where its clearances point
   bar::ExtraSpaces spaces_;
 };
 

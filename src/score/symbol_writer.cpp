@@ -49,7 +49,7 @@ void SymbolWriter::start_shift(const music::Note& note) {
 
 void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance& clearance,
                          const bar::SpacingBlock& block) {
-  Site site = {voice, index, clearance.chord_shape()};
+  Site site = {voice, index, clearance.chord};
   const music::Note& note = site.note();
   if (clearance.changes_clef) write_clef(*note.clef_change, clearance.front.clef);
   if (!note.literal_tex.empty()) write_literal(note.literal_tex);

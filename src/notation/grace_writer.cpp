@@ -181,12 +181,11 @@ void GraceWriter::end_slur_to_note(const GraceGroup& group, const Site& site) {
   }
 }
 
-void GraceWriter::start_slur_to_group(const Site& site) {
-  const GraceGroup* group = site.note().graces_after();
-  if (group == nullptr || !group->slurred) return;
+void GraceWriter::start_slur_to_group(const Site& site, const GraceGroup& group) {
+  if (!group.slurred) return;
   const int number = free_slur_number();
   slur_numbers_.take(number);
-  awaited_[group] = number;
+  awaited_[&group] = number;
   const Stem side = opposite(site.stem());
   const int level = site.note().rest ? level_beside_rest(site, side) : site.note().level;
   line_.add("\\islur", slur_letter(side), tex::arg(number), spell(level, site));

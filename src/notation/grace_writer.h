@@ -23,8 +23,8 @@ class GraceWriter {
 
   /// The note's own group, starting so many points before it, with the whole of its slur.
   void write_before(const Site& site, float points);
-  /// Starts the slur to the group that follows the note, if there is a slurred one.
-  void start_slur_to_group(const Site& site);
+  /// Starts the slur to the group that follows the note, if that is slurred.
+  void start_slur_to_group(const Site& site, const music::GraceGroup& group);
   /// The group that follows the note, right after it has been written.
   void write_close_after(const Site& site);
   /// Goes back by so many points, writes the group, and returns to the present place.

@@ -51,6 +51,7 @@ void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance&
                          const bar::SpacingBlock& block) {
   Site site = {voice, index, clearance.chord};
   const music::Note& note = site.note();
+  const music::GraceGroup* graces_after = note.graces_after();
   if (clearance.changes_clef) write_clef(*note.clef_change, clearance.front.clef);
   if (!note.literal_tex.empty()) write_literal(note.literal_tex);
   heads_.write_arpeggio(site);
@@ -59,14 +60,14 @@ void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance&
   const bool top_voice = &voice == &bar_->voices.back();
   const std::optional<int> slur_level = note.slurs.empty() ? std::nullopt : slurs_.write(site, top_voice);
   write_graces_before(site, clearance);
-  graces_.start_slur_to_group(site);
+  if (graces_after != nullptr) graces_.start_slur_to_group(site, *graces_after);
   if (!note.dynamics.empty()) dynamics_.write(site);
   write_marks(site, clearance, slur_level);
   write_stem_length(site);
 
   if (!in_centred_rest_) write_note(site);
   if (note.space.shift_end) write_shift(-*note.space.shift_end);
-  write_graces_after(site);
+  if (graces_after != nullptr) write_graces_after(site, *graces_after);
 }
 
 void SymbolWriter::write_graces_at_bar_line(const bar::BarVoice& voice, const LastGraces& graces) {
@@ -133,11 +134,9 @@ void SymbolWriter::write_shift(float points) {
   line_.add("\\off{", tex::fixed(static_cast<float>(nearest(points * 10)) / 10, 1, 3), "pt}");
 }
 
-void SymbolWriter::write_graces_after(const Site& site) {
-  const music::GraceGroup* group = site.note().graces_after();
-  if (group == nullptr) return;
+void SymbolWriter::write_graces_after(const Site& site, const music::GraceGroup& group) {
   const bool is_last = site.index + 1 == count_of(site.voice.notes);
-  const bool far = is_last ? last_graces(*bar_, site.voice, metrics_).stands_at_bar_line() : group->stands_far_after();
+  const bool far = is_last ? last_graces(*bar_, site.voice, metrics_).stands_at_bar_line() : group.stands_far_after();
   if (far) return;
   // The group is set from one step behind its note, and a centred rest has not taken that step.
   if (in_centred_rest_) line_.add("\\sk");

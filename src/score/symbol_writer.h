@@ -54,7 +54,7 @@ class SymbolWriter {
   void write_stem_length(const notation::Site& site);
   void write_note(const notation::Site& site);
   void write_shift(float points);
-  void write_graces_after(const notation::Site& site);
+  void write_graces_after(const notation::Site& site, const music::GraceGroup& group);
 
   tex::Line& line_;
   const bar::Metrics& metrics_;

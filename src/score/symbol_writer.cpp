@@ -62,7 +62,13 @@ void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance&
   write_graces_before(site, clearance);
   if (graces_after != nullptr) graces_.start_slur_to_group(site, *graces_after);
   if (!note.dynamics.empty()) dynamics_.write(site);
-  write_marks(site, clearance, slur_level);
+  heads_.write_chord_notes(site);
+  heads_.write_breath(site);
+  // A centred rest, which fills its bar, takes a fermata to the middle of the bar with it.
+  const bool fermata_centred = in_centred_rest_ && !in_multibar_rest_;
+  heads_.write_ornaments(site, slur_level, fermata_centred ? centred_fermata(note) : std::nullopt);
+  heads_.write_accidental(site, clearance.big_accidental);
+  heads_.write_dot_shift(site);
   write_stem_length(site);
 
   if (!in_centred_rest_) write_note(site);
@@ -96,15 +102,6 @@ void SymbolWriter::write_graces_before(const Site& site, const Clearance& cleara
     graces_.write_ahead(*previous, site, clearance.front.previous_graces);
   }
   if (clearance.own_graces != nullptr) graces_.write_before(site, clearance.front.own_graces);
-}
-
-void SymbolWriter::write_marks(const Site& site, const Clearance& clearance, std::optional<int> slur_level) {
-  heads_.write_chord_notes(site);
-  heads_.write_breath(site);
-  const bool fermata_centred = in_centred_rest_ && !in_multibar_rest_;
-  heads_.write_ornaments(site, slur_level, fermata_centred ? centred_fermata(site.note()) : std::nullopt);
-  heads_.write_accidental(site, clearance.big_accidental);
-  heads_.write_dot_shift(site);
 }
 
 void SymbolWriter::write_stem_length(const Site& site) {

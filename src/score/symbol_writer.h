@@ -49,8 +49,6 @@ class SymbolWriter {
   void write_clef(const music::Clef& clef, float points_before);
   void write_literal(const std::string& tex);
   void write_graces_before(const notation::Site& site, const Clearance& clearance);
-  /// A centred rest, which fills its bar, takes a fermata to the middle of the bar with it.
-  void write_marks(const notation::Site& site, const Clearance& clearance, std::optional<int> slur_level);
   void write_stem_length(const notation::Site& site);
   void write_note(const notation::Site& site);
   void write_shift(float points);

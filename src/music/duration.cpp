@@ -19,15 +19,17 @@ constexpr std::array<int, 10> digit_values = [] {
   return values;
 }();
 
+[[noreturn]] void refuse_note_value(int code, Reporter& reporter) {
+  reporter.console();
+  reporter.fail_on_console(concat("You entered an invalid note-length value: ", code));
+}
+
 }  // namespace
 
 int note_value(int code, Reporter& reporter) {
   const int digit = code == 16 ? 1 : code;
   const int value = digit >= 0 && digit < count_of(digit_values) ? digit_values[digit] : 0;
-  if (value == 0) {
-    reporter.console();
-    reporter.fail_on_console(concat("You entered an invalid note-length value: ", code));
-  }
+  if (value == 0) refuse_note_value(code, reporter);
   return value;
 }
 

@@ -2,6 +2,7 @@
 // for the place that has been reached.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -48,7 +49,10 @@ class Cursor {
 
   // Within the current line. Columns count from 1, and `column` is that of the character taken last.
   int column() const { return column_; }
-  char at(int column) const { return column >= 1 && column <= count_of(text_) ? text_[column - 1] : ' '; }
+  char at(int column) const {
+    const auto index = static_cast<std::size_t>(column - 1);  // a column before the first is far beyond the last
+    return index < text_.size() ? text_[index] : ' ';
+  }
   char current() const { return at(column_); }
   char peek(int ahead = 1) const { return at(column_ + ahead); }
   std::string_view line() const { return text_; }

@@ -36,8 +36,8 @@ void NoteReader::read_notes(std::optional<int> second_duration) {
 /// Returns the kind of pair that the note starts.
 std::optional<Pair> NoteReader::read_note(std::optional<int> second_duration) {
   Symbol symbol{.pitch = {cursor_.current()}, .digits = second_duration ? 1 : 0};
-  const bool whole_bar = !second_duration && repeats_whole_bar_rest();
-  Note& note = add_note();
+  const bool whole_bar = !second_duration && repeats_whole_bar_rest(symbol.pitch.letter);
+  Note& note = add_note(symbol.pitch.letter);
   if (whole_bar) note.rest->whole_bar = true;
   if (stem_change_sticks_) note.stem_change_halves = stem_change_halves_;
   beams_.start_note(note);
@@ -60,17 +60,17 @@ std::optional<Pair> NoteReader::read_note(std::optional<int> second_duration) {
 }
 
 /// With the cursor on the note's letter.
-Note& NoteReader::add_note() {
+Note& NoteReader::add_note(char letter) {
   Note& note = voice_.add_note();
-  if (cursor_.current() == 'r') note.rest.emplace();
+  if (letter == 'r') note.rest.emplace();
   attachments_.ornaments().repeat_on(note);
   attachments_.slurs().start_note();
   return note;
 }
 
 /// A bare "r" after a rest that fills its bar fills the next. It is drawn by its value where that is the whole bar.
-bool NoteReader::repeats_whole_bar_rest() {
-  if (cursor_.current() != 'r' || cursor_.peek() != ' ' || voice_.count() == 0) return false;
+bool NoteReader::repeats_whole_bar_rest(char letter) {
+  if (letter != 'r' || cursor_.peek() != ' ' || voice_.count() == 0) return false;
   const std::optional<music::Rest>& before = voice_.last_group().front().rest;
   const int bar_length = voice_.bar_length();
   if (!before || voice_.last().duration != bar_length) return false;

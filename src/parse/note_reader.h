@@ -38,8 +38,8 @@ class NoteReader {
 
   void read_notes(std::optional<int> second_duration);
   std::optional<music::Pair> read_note(std::optional<int> second_duration);
-  music::Note& add_note();
-  bool repeats_whole_bar_rest();
+  music::Note& add_note(char letter);
+  bool repeats_whole_bar_rest(char letter);
   void settle_level(music::Note& note, const TypedPitch& pitch);
   int written_duration(music::Note& note, const Symbol& symbol);
   void end_note(int duration);
@@ -47,10 +47,10 @@ class NoteReader {
 
   // In note_suffixes.cpp.
   void read_suffixes(music::Note& note, Symbol& symbol);
-  void read_suffix(music::Note& note, Symbol& symbol);
+  void read_suffix(music::Note& note, Symbol& symbol, char suffix);
   bool read_member_suffix(music::Note& note, Symbol& symbol);
   bool read_rest_suffix(music::Rest& rest);
-  void read_digit(Symbol& symbol);
+  void read_digit(Symbol& symbol, int digit);
   void read_stem_change(music::Note& note);
   void read_multibar_rest();
 

@@ -17,20 +17,20 @@ using music::Note;
 
 void NoteReader::read_suffixes(Note& note, Symbol& symbol) {
   while (true) {
-    switch (cursor_.take()) {
+    const char suffix = cursor_.take();
+    switch (suffix) {
       case ' ': return;
       case '.': symbol.ending = Ending::dotted_pair; return;
       case ',': symbol.ending = Ending::halved_pair; return;
       case 'x': symbol.ending = Ending::tuplet; return;
       case 'm': symbol.ending = Ending::multibar_rest; return read_multibar_rest();
-      default: read_suffix(note, symbol);
+      default: read_suffix(note, symbol, suffix);
     }
   }
 }
 
-void NoteReader::read_suffix(Note& note, Symbol& symbol) {
-  const char suffix = cursor_.current();
-  if (is_digit(suffix)) return read_digit(symbol);
+void NoteReader::read_suffix(Note& note, Symbol& symbol, char suffix) {
+  if (is_digit(suffix)) return read_digit(symbol, digit_value(suffix));
   if (suffix == 'A' && cursor_.take_if('o')) {
     note.keep_accidental_order = true;
     return;
@@ -76,8 +76,7 @@ bool NoteReader::read_rest_suffix(music::Rest& rest) {
   }
 }
 
-void NoteReader::read_digit(Symbol& symbol) {
-  const int digit = digit_value(cursor_.current());
+void NoteReader::read_digit(Symbol& symbol, int digit) {
   switch (symbol.digits++) {
     case 0: value_digit_ = digit; return;
     case 1: symbol.pitch = {symbol.pitch.letter, digit}; return;

@@ -96,7 +96,7 @@ void NoteReader::read_items_before_member() {
 
 void NoteReader::read_member() {
   Symbol symbol{.pitch = {cursor_.current()}};
-  Note& note = add_note();
+  Note& note = add_note(symbol.pitch.letter);
   beams_.add_member(note);
   for (char c = cursor_.take(); c != ' '; c = cursor_.take()) {
     if (is_digit(c)) {

@@ -23,10 +23,7 @@ music::Voice VoiceBuilder::finish() {
   return std::move(voice_);
 }
 
-music::Note& VoiceBuilder::last() {
-  if (count() == 0) cursor_.fail("This must come after a note in the same input block!");
-  return note(count() - 1);
-}
+void VoiceBuilder::refuse_missing_note() const { cursor_.fail("This must come after a note in the same input block!"); }
 
 music::Head& VoiceBuilder::last_head() {
   music::Note& main = last();

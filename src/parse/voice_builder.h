@@ -41,7 +41,10 @@ class VoiceBuilder {
   /// Collects what is typed before its note.
   music::Note& next() { return voice_.notes.back(); }
   /// The note that a symbol is typed after; it is an input error if there is none.
-  music::Note& last();
+  music::Note& last() {
+    if (count() == 0) refuse_missing_note();
+    return note(count() - 1);
+  }
   /// That note's last chord note, or else the note itself.
   music::Head& last_head();
   /// The last note alone, or all of the x-tuplet that ends with it.
@@ -63,6 +66,7 @@ class VoiceBuilder {
   bool at_bar_line() const { return time_ == bar_start_; }
 
  private:
+  [[noreturn]] void refuse_missing_note() const;
   void save_reference();
 
   input::Cursor& cursor_;

@@ -136,9 +136,10 @@ void Slurs::step_default_curvature(int step) {
                                       : "Default slur curvature decremented below f, resetting");
 }
 
-void Slurs::start_note() {
+void Slurs::start_note(const music::Note& note) {
+  if (note.slurs.empty()) return;
   const int last = voice_.count() - 1;
-  for (int item = 0; item < count_of(voice_.note(last).slurs); ++item) waiting_.push_back({last, item});
+  for (int item = 0; item < count_of(note.slurs); ++item) waiting_.push_back({last, item});
 }
 
 void Slurs::give_waiting_items(int level) {

@@ -19,8 +19,8 @@ class Slurs {
   /// Steps the curvature that PostScript slurs start with up or down by one.
   void step_default_curvature(int step);
 
-  /// The items typed before the last note wait for a level, and go on waiting if that is a rest.
-  void start_note();
+  /// The items typed before the last note, which is this one, wait for a level, and go on waiting if that is a rest.
+  void start_note(const music::Note& note);
   void give_level(int level) {
     if (!waiting_.empty()) give_waiting_items(level);
   }

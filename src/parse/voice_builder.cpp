@@ -41,7 +41,7 @@ music::Note& VoiceBuilder::add_note() {
   if (next().clef_change) staves_.change_clef(voice_.staff, *next().clef_change);
   next().spot = cursor_.spot();
   voice_.notes.emplace_back();
-  return last();
+  return before_next();
 }
 
 int VoiceBuilder::resolve(const TypedPitch& pitch) {

@@ -43,7 +43,7 @@ class VoiceBuilder {
   /// The note that a symbol is typed after; it is an input error if there is none.
   music::Note& last() {
     if (count() == 0) refuse_missing_note();
-    return note(count() - 1);
+    return before_next();
   }
   /// That note's last chord note, or else the note itself.
   music::Head& last_head();
@@ -66,6 +66,7 @@ class VoiceBuilder {
   bool at_bar_line() const { return time_ == bar_start_; }
 
  private:
+  music::Note& before_next() { return *(voice_.notes.end() - 2); }
   [[noreturn]] void refuse_missing_note() const;
   void save_reference();
 

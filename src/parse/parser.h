@@ -35,6 +35,8 @@ class Parser {
   /// None at the end of the input. A block may have no bars; those that it has are the survey's next ones, in every
   /// voice.
   std::optional<music::Block> next_block();
+  /// Takes back a block that is done with, whose room the next blocks fill.
+  void reuse(music::Block&& block) { voice_.reuse(std::move(block.voices)); }
 
  private:
   void start_voice(int staff, bool upper);

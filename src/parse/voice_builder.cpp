@@ -7,6 +7,7 @@ namespace tov::parse {
 
 void VoiceBuilder::start(music::Voice voice) {
   voice_ = std::move(voice);
+  take_spent_room();
   voice_.notes.reserve(most_notes_ + 1);
   voice_.notes.emplace_back();
   time_ = 0;
@@ -61,6 +62,16 @@ void VoiceBuilder::advance(int duration) {
   bar_start_ = time_;
   voice_.bar_ends.push_back(count());
   cursor_.set_bar(grid_.number_of(bar()));
+}
+
+/// A voice of an earlier block lends its room, while there are some left.
+void VoiceBuilder::take_spent_room() {
+  if (spent_.empty()) return;
+  voice_.notes = std::move(spent_.back().notes);
+  voice_.notes.clear();
+  voice_.bar_ends = std::move(spent_.back().bar_ends);
+  voice_.bar_ends.clear();
+  spent_.pop_back();
 }
 
 /// A second voice that is new in this block starts from where its first voice started.

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "input/bar_grid.h"
 #include "input/cursor.h"
@@ -28,6 +29,8 @@ class VoiceBuilder {
 
   /// Takes a voice that has no notes yet.
   void start(music::Voice voice);
+  /// Keeps the room of voices that are done with, for the notes of the next.
+  void reuse(std::vector<music::Voice>&& voices) { spent_ = std::move(voices); }
   /// Whatever still waits for a next note is dropped.
   music::Voice finish();
 
@@ -68,6 +71,7 @@ class VoiceBuilder {
  private:
   music::Note& before_next() { return *(voice_.notes.end() - 2); }
   [[noreturn]] void refuse_missing_note() const;
+  void take_spent_room();
   void save_reference();
 
   input::Cursor& cursor_;
@@ -75,6 +79,7 @@ class VoiceBuilder {
   Staves& staves_;
 
   music::Voice voice_;
+  std::vector<music::Voice> spent_;
   int time_ = 0;
   int bar_start_ = 0;
   int most_notes_ = 0;  // that a voice has had, for which room is made at once

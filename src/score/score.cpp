@@ -231,7 +231,12 @@ Score write_score(const std::string& job, const input::LineStore& store, const s
     if (without_bars) pass_on_texts(*without_bars, *block);
     if (recorder != nullptr) recorder->record(*block);
     writer.write_block(*block);
-    without_bars = block->bars.empty() ? std::move(block) : std::nullopt;
+    if (block->bars.empty()) {
+      without_bars = std::move(block);
+    } else {
+      without_bars.reset();
+      parser.reuse(std::move(*block));
+    }
   }
   writer.end_piece(score);
   return score;

@@ -70,7 +70,7 @@ Note& NoteReader::add_note(char letter) {
 
 /// A bare "r" after a rest that fills its bar fills the next. It is drawn by its value where that is the whole bar.
 bool NoteReader::repeats_whole_bar_rest(char letter) {
-  if (letter != 'r' || cursor_.peek() != ' ' || voice_.count() == 0) return false;
+  if (letter != 'r' || cursor_.peek() != ' ' || !voice_.has_notes()) return false;
   const std::optional<music::Rest>& before = voice_.last_group().front().rest;
   const int bar_length = voice_.bar_length();
   if (!before || voice_.last().duration != bar_length) return false;

@@ -37,7 +37,7 @@ void Spaces::end_note() {
 }
 
 void Spaces::end_bar() {
-  if (voice_.count() == 0 || !voice_.next().space.before) return;
+  if (!voice_.has_notes() || !voice_.next().space.before) return;
   add(voice_.last().space.at_bar_end, *std::exchange(voice_.next().space.before, std::nullopt));
 }
 

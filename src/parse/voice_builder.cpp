@@ -38,7 +38,7 @@ std::span<music::Note> VoiceBuilder::last_group() {
 }
 
 music::Note& VoiceBuilder::add_note() {
-  if (count() == 0) saved_references_[voice_] = reference_;
+  if (!has_notes()) saved_references_[voice_] = reference_;
   if (next().clef_change) staves_.change_clef(voice_.staff, *next().clef_change);
   next().spot = cursor_.spot();
   voice_.notes.emplace_back();

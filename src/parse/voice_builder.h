@@ -37,15 +37,17 @@ class VoiceBuilder {
   /// Its last note is the one that `next` gives.
   music::Voice& voice() { return voice_; }
   bool is_bottom() const { return voice_.number == 0; }
-  bool at_block_start() const { return is_bottom() && count() == 0; }
+  bool at_block_start() const { return is_bottom() && !has_notes(); }
 
+  /// Whether a note has been read. The next one, which only collects what is typed before it, does not count.
+  bool has_notes() const { return voice_.notes.size() > 1; }
   int count() const { return count_of(voice_.notes) - 1; }
   music::Note& note(int index) { return voice_.notes[index]; }
   /// Collects what is typed before its note.
   music::Note& next() { return voice_.notes.back(); }
   /// The note that a symbol is typed after; it is an input error if there is none.
   music::Note& last() {
-    if (count() == 0) refuse_missing_note();
+    if (!has_notes()) refuse_missing_note();
     return before_next();
   }
   /// That note's last chord note, or else the note itself.

@@ -18,24 +18,24 @@ void NoteReader::read_rest_of_pair() {
     voice_.advance(duration - written);
     beams_.lengthen_note(voice_.time() - (duration - written));
   }
-  if (input::starts_note(cursor_.take_non_blank().value_or(' '))) {
-    read_notes(music::second_of_pair(pair, duration));
+  if (const char letter = cursor_.take_non_blank().value_or(' '); input::starts_note(letter)) {
+    read_notes(letter, music::second_of_pair(pair, duration));
   } else {
     cursor_.give_back();
   }
 }
 
 /// The second note of a pair has its duration from the first, and may itself start a pair.
-void NoteReader::read_notes(std::optional<int> second_duration) {
-  while (const std::optional<Pair> pair = read_note(second_duration)) {
+void NoteReader::read_notes(char letter, std::optional<int> second_duration) {
+  while (const std::optional<Pair> pair = read_note(letter, second_duration)) {
     second_duration = music::second_of_pair(*pair, voice_.last().duration);
-    cursor_.take();
+    letter = cursor_.take();
   }
 }
 
 /// Returns the kind of pair that the note starts.
-std::optional<Pair> NoteReader::read_note(std::optional<int> second_duration) {
-  Symbol symbol{.pitch = {cursor_.current()}, .digits = second_duration ? 1 : 0};
+std::optional<Pair> NoteReader::read_note(char letter, std::optional<int> second_duration) {
+  Symbol symbol{.pitch = {letter}, .digits = second_duration ? 1 : 0};
   const bool whole_bar = !second_duration && repeats_whole_bar_rest(symbol.pitch.letter);
   Note& note = add_note(symbol.pitch.letter);
   if (whole_bar) note.rest->whole_bar = true;

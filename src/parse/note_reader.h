@@ -18,8 +18,8 @@ class NoteReader {
              music::Block& block)
       : cursor_(cursor), voice_(voice), beams_(beams), attachments_(attachments), block_(block) {}
 
-  /// With the cursor on the first letter. Reads a whole pair or x-tuplet.
-  void read() { read_notes(std::nullopt); }
+  /// With the cursor on the first letter, which has just been taken. Reads a whole pair or x-tuplet.
+  void read(char letter) { read_notes(letter, std::nullopt); }
   /// With the cursor on a "." or "," that stands apart from the pair's first note.
   void read_rest_of_pair();
   void end_voice() { stem_change_sticks_ = false; }
@@ -36,8 +36,8 @@ class NoteReader {
     Ending ending = Ending::blank;
   };
 
-  void read_notes(std::optional<int> second_duration);
-  std::optional<music::Pair> read_note(std::optional<int> second_duration);
+  void read_notes(char letter, std::optional<int> second_duration);
+  std::optional<music::Pair> read_note(char letter, std::optional<int> second_duration);
   music::Note& add_note(char letter);
   bool repeats_whole_bar_rest(char letter);
   void settle_level(music::Note& note, const TypedPitch& pitch);

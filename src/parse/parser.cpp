@@ -92,7 +92,7 @@ bool Parser::read_voice() {
 }
 
 void Parser::read_symbol(char symbol) {
-  if (input::starts_note(symbol)) return notes_.read();
+  if (input::starts_note(symbol)) return notes_.read(symbol);
   switch (symbol) {
     case '.':
     case ',': return notes_.read_rest_of_pair();

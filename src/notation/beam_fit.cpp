@@ -15,8 +15,8 @@ constexpr float extra_beam_depth = 1.1F;
 constexpr float farthest_from_middle = 7;  // so that every stem reaches about the middle line
 
 constexpr float level_slope = 0.0001F;  // in levels to an elemskip
-constexpr int level_pair_votes = 3;     // repeated notes speak strongly for a horizontal beam
-constexpr float damping = 0.5F;         // a beam is half as steep as its notes
+constexpr int level_pair_votes = 3;
+constexpr float damping = 0.5F;  // a beam is half as steep as its notes
 
 float extra_beams(const StemmedNote& note) { return static_cast<float>(note.beams - 1); }
 
@@ -124,21 +124,36 @@ class Fitting {
   BeamLine line_;
 };
 
-/// Gives their sum.
-float collect_slopes(std::span<const StemmedNote> notes, std::vector<float>& slopes) {
+/// Repeated notes speak strongly for a horizontal beam.
+int votes_for(float slope) { return std::abs(slope) < level_slope ? level_pair_votes : 1; }
+
+struct Poll {
+  int votes = 0;
+  float sum = 0;  // of the slopes, each as often as it counts
+};
+
+/// Each pair of notes once.
+Poll collect_slopes(std::span<const StemmedNote> notes, std::vector<float>& slopes) {
   slopes.clear();
-  float sum = 0;
+  Poll poll;
   for (auto left = notes.begin(); left != notes.end(); ++left) {
     for (auto right = left + 1; right != notes.end(); ++right) {
       if (right->distance <= left->distance) continue;
       const float slope = static_cast<float>(right->level - left->level) / (right->distance - left->distance);
-      for (int votes = std::abs(slope) < level_slope ? level_pair_votes : 1; votes > 0; --votes) {
-        slopes.push_back(slope);
-        sum += slope;
-      }
+      slopes.push_back(slope);
+      const int votes = votes_for(slope);
+      poll.votes += votes;
+      for (int vote = 0; vote < votes; ++vote) poll.sum += slope;  // vote by vote, for its rounding
     }
   }
-  return sum;
+  return poll;
+}
+
+/// The slope at this place among the votes; the slopes are in order.
+float slope_at(std::span<const float> slopes, int place) {
+  auto slope = slopes.begin();
+  for (; place >= votes_for(*slope); ++slope) place -= votes_for(*slope);
+  return *slope;
 }
 
 }  // namespace
@@ -165,15 +180,14 @@ BeamFit BeamFitter::fit(std::span<const StemmedNote> notes, music::Stem stem, Sl
 
 /// Of two middle slopes the flatter wins; if they only differ in sign, all the others decide.
 float BeamFitter::median_slope(std::span<const StemmedNote> notes) {
-  const float sum = collect_slopes(notes, slopes_);
-  if (slopes_.empty()) return 0;
+  const Poll poll = collect_slopes(notes, slopes_);
+  if (poll.votes == 0) return 0;
   std::ranges::sort(slopes_);
-  const auto middle = slopes_.begin() + count_of(slopes_) / 2;
-  const float upper = *middle;
-  if (is_odd(count_of(slopes_))) return upper;
-  const float lower = middle[-1];
+  const float upper = slope_at(slopes_, poll.votes / 2);
+  if (is_odd(poll.votes)) return upper;
+  const float lower = slope_at(slopes_, poll.votes / 2 - 1);
   if (std::abs(lower) < std::abs(upper) - tolerance) return lower;
-  if (about_equal(lower, -upper)) return sum < 0 ? -std::abs(upper) : std::abs(upper);
+  if (about_equal(lower, -upper)) return poll.sum < 0 ? -std::abs(upper) : std::abs(upper);
   return upper;
 }
 

@@ -30,6 +30,7 @@ TEST(BeamFit, TakesTheMedianOfThePairwiseSlopes) {
       {{30, 33, 34}, 2},             // 1 2 3
       {{30, 30, 36}, 0},             // 0 0 0 3 6: a level pair counts three times
       {{30, 31, 33, 36}, 2},         // 1 1.5 2 2 2.5 3
+      {{30, 30, 31, 32}, .5F},       // 0 0 0 .5 .67 1 1 1
       {{30, 36, 32, 29}, -1 / 3.F},  // -4 -3.5 -3 -.33 1 6: the flatter of the middle two
       {{29, 32, 36, 30}, 1 / 3.F},   // -6 -1 .33 3 3.5 4
       {{30, 31, 34, 27}, -1},        // -7 -2 -1 1 2 3: the sum decides

@@ -29,10 +29,11 @@ void BeamCourse::start_beam(const bar::BarVoice& voice, const bar::Beam& beam, f
   stemmed_.clear();
   tuplet_centres_.clear();
   bool has_members = false;  // of an x-tuplet
+  const float start = voice.places[beam.first].position;
   for (int index = beam.first; index <= beam.last; ++index) {
     const music::Note& note = voice.notes[index];
     const bar::Place& place = voice.places[index];
-    if (!note.rest) stemmed_.push_back({distance_to(index), note.level, place.beams, place.middle_line});
+    if (!note.rest) stemmed_.push_back({place.position - start, note.level, place.beams, place.middle_line});
     if (note.tuplet) tuplet_centres_.push_back({index, tuplet_centre(voice, index)});
     has_members = has_members || note.member;
   }

@@ -1,6 +1,8 @@
 #include "notation/beam_macros.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "common/text.h"
 #include "notation/site.h"
@@ -74,9 +76,11 @@ void BeamMacros::add(Kind kind, int beams) {
   if (beams > most_built_in_beams) document_.need(tex::Extension::many_beams);
   // A beam that was taken over lies between the two voices, and keeps the side on which it was opened.
   const bool turned = segment_.form == BeamSegment::Form::taken_over;
-  append(text_, '\\', static_cast<char>(kind));
-  for (int beam = 0; beam < std::min(beams, most_beams); ++beam) text_ += 'b';
-  append(text_, side_letter(turned ? music::opposite(segment_.stem) : segment_.stem), tex::arg(segment_.number));
+  // The name is the kind, a "b" for each beam and the side: \tbbu.
+  const int beam_letters = std::clamp(beams, 0, most_beams);
+  std::array<char, 3 + most_beams> name{'\\', static_cast<char>(kind), 'b', 'b', 'b', 'b', 'b', 'b'};
+  name[2 + beam_letters] = side_letter(turned ? music::opposite(segment_.stem) : segment_.stem);
+  append(text_, std::string_view(name.data(), 3 + beam_letters), tex::arg(segment_.number));
 }
 
 void BeamMacros::add_down_to(Kind kind, int beams, int remaining) {

@@ -14,6 +14,14 @@ namespace {
 constexpr int most_built_in_beams = 4;
 constexpr int most_beams = 6;
 
+/// A beam macro's name: its backslash, room for its kind, as many "b"s as it can have, and room for its side.
+constexpr auto beam_macro_name = [] {
+  std::array<char, 3 + most_beams> name{};
+  name.fill('b');
+  name[0] = '\\';
+  return name;
+}();
+
 }  // namespace
 
 void BeamMacros::open(int beams, int extra_beams, tex::Pitch pitch) {
@@ -78,7 +86,8 @@ void BeamMacros::add(Kind kind, int beams) {
   const bool turned = segment_.form == BeamSegment::Form::taken_over;
   // The name is the kind, a "b" for each beam and the side: \tbbu.
   const int beam_letters = std::clamp(beams, 0, most_beams);
-  std::array<char, 3 + most_beams> name{'\\', static_cast<char>(kind), 'b', 'b', 'b', 'b', 'b', 'b'};
+  std::array name = beam_macro_name;
+  name[1] = static_cast<char>(kind);
   name[2 + beam_letters] = side_letter(turned ? music::opposite(segment_.stem) : segment_.stem);
   append(text_, std::string_view(name.data(), 3 + beam_letters), tex::arg(segment_.number));
 }

@@ -54,8 +54,8 @@ void mark_group_starts(Bar& bar) {
   }
 }
 
-void find_blocks(Bar& bar, const SpacingLaw& law) {
-  const std::vector<music::Run> runs = music::find_runs(bar.slices);
+void find_blocks(Bar& bar, const SpacingLaw& law, std::vector<music::Run>& runs) {
+  music::find_runs(bar.slices, runs);
   std::vector<SpacingBlock>& blocks = bar.blocks;
   blocks.clear();
   for (const music::Run& run : runs) {
@@ -101,7 +101,7 @@ Bar& BarLayout::lay_out(const music::Block& block, int index, std::span<const mu
   set_voices(bar, block);
   merge(bar, lengths_);
   mark_group_starts(bar);
-  find_blocks(bar, law);
+  find_blocks(bar, law, runs_);
   place_notes(bar, clefs);
   for (BarVoice& voice : bar.voices) group_beams(voice, bar.time, block.meter, automatic_beams_, reporter);
   if (block.style.keyboard_rests) place_keyboard_rests(bar.voices);

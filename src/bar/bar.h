@@ -83,6 +83,7 @@ class BarLayout {
  private:
   Bar bar_;
   std::vector<float> lengths_;  // of the notes of all voices, one voice after the other
+  std::vector<music::Run> runs_;
   AutomaticBeams automatic_beams_;
 };
 

@@ -42,7 +42,8 @@ BarWidth measure(const scan::SurveyedBar& bar, float bar_line_elemskips) {
 
 BarWidth measure(const scan::SurveyedBar& bar, float bar_line_elemskips, std::vector<music::Slice>& slices) {
   merge_voices(bar, slices);
-  const std::vector<music::Run> runs = music::find_runs(slices);
+  std::vector<music::Run> runs;
+  music::find_runs(slices, runs);
   BarWidth width;
   width.gaps.reserve(runs.size());
   for (const music::Run& run : runs) {

@@ -48,8 +48,8 @@ void merge_voices(std::span<const std::span<const float>> voices, std::vector<Sl
 }
 
 /// Goes through the times of the bar in order. Every voice's latest note sounds across the gap after a time.
-std::vector<Run> find_runs(std::span<const Slice> slices) {
-  std::vector<Run> runs;
+void find_runs(std::span<const Slice> slices, std::vector<Run>& runs) {
+  runs.clear();
   runs.reserve(slices.size());
   std::array<float, max_voices> sounding{};
   int voices = 0;
@@ -70,7 +70,6 @@ std::vector<Run> find_runs(std::span<const Slice> slices) {
     const bool cut_off = (last + 1 == count_of(slices) || slices[last + 1].starts_run) && (first == 0 || last > first);
     runs.push_back({first, last, gap, cut_off ? 1 : squeeze});
   }
-  return runs;
 }
 
 }  // namespace tov::music

@@ -28,6 +28,7 @@ struct Run {
 /// order of their voices.
 void merge_voices(std::span<const std::span<const float>> voices, std::vector<Slice>& slices);
 
-std::vector<Run> find_runs(std::span<const Slice> slices);
+/// Fills `runs`, whatever it held before.
+void find_runs(std::span<const Slice> slices, std::vector<Run>& runs);
 
 }  // namespace tov::music

@@ -88,8 +88,12 @@ void place_notes(Bar& bar, std::span<const music::Clef> clefs) {
 
 }  // namespace
 
+std::vector<Beam>::const_iterator BarVoice::beam_from(int note) const {
+  return std::ranges::lower_bound(beams, note, {}, &Beam::last);
+}
+
 bool BarVoice::has_beam_within(int first_note, int last_note) const {
-  const auto beam = std::ranges::lower_bound(beams, first_note, {}, &Beam::last);
+  const auto beam = beam_from(first_note);
   return beam != beams.end() && beam->first <= last_note;
 }
 

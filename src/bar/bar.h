@@ -50,6 +50,8 @@ struct BarVoice {
   music::Stem own_stem(int note) const { return music::stem_of(notes[note], staff_position(note)); }
   /// The beam whose range holds the note, or null.
   const Beam* beam_over(int note) const { return places[note].beam ? &beams[*places[note].beam] : nullptr; }
+  /// The first beam that does not end before the note.
+  std::vector<Beam>::const_iterator beam_from(int note) const;
   bool has_beam_within(int first_note, int last_note) const;
 };
 

@@ -39,8 +39,8 @@ void add_forced_beams(BarVoice& voice, const music::BarTime& time, Reporter& rep
 
 /// Keeps the beams in order, and leaves this one out if some of its notes are already taken.
 void add_unless_taken(BarVoice& voice, int first, int last) {
-  if (voice.has_beam_within(first, last)) return;
-  voice.beams.insert(std::ranges::lower_bound(voice.beams, first, {}, &Beam::first), {.first = first, .last = last});
+  const auto next = voice.beam_from(first);  // since no two beams overlap, this is where a free one goes
+  if (next == voice.beams.end() || next->first > last) voice.beams.insert(next, {.first = first, .last = last});
 }
 
 void add_tuplet_beams(BarVoice& voice) {

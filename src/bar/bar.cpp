@@ -27,15 +27,15 @@ void set_voices(Bar& bar, const music::Block& block) {
 
 void merge(Bar& bar, std::vector<float>& lengths) {
   const std::span<const BarVoice> voices = bar.voices;
-  lengths.clear();
-  for (const BarVoice& voice : voices) {
-    for (const Note& note : voice.notes) lengths.push_back(note.length);
-  }
+  int total = 0;
+  for (const BarVoice& voice : voices) total += count_of(voice.notes);
+  lengths.resize(total);
   std::array<std::span<const float>, music::max_voices> shares;
-  std::span<const float> rest = lengths;
+  auto next = lengths.begin();
   for (int i = 0; i < count_of(voices); ++i) {
-    shares[i] = rest.first(voices[i].notes.size());
-    rest = rest.subspan(voices[i].notes.size());
+    const auto end = std::ranges::transform(voices[i].notes, next, &Note::length).out;
+    shares[i] = std::span(next, end);
+    next = end;
   }
   music::merge_voices(std::span(shares).first(voices.size()), bar.slices);
 }

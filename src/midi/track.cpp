@@ -1,7 +1,7 @@
 #include "midi/track.h"
 
 #include <algorithm>
-#include <array>
+#include <utility>
 
 namespace tov::midi {
 namespace {
@@ -27,18 +27,19 @@ void Track::wait(int ticks) {
   if (waiting_ticks_ > longest_delta) fail_on_delta_time(reporter_);
 }
 
-/// The event's bytes join the track at once.
+/// The event is written in the room after the track's bytes.
 void Track::add_event(std::initializer_list<int> bytes) {
-  std::array<char, longest_event> event;
+  make_room(longest_event);
+  const int delta_ticks = std::exchange(waiting_ticks_, 0);
+  char* const event = buffer_.data() + size_;
   std::size_t size = 0;
   for (int shift = 3 * group_bits; shift > 0; shift -= group_bits) {
-    const int groups = waiting_ticks_ >> shift;
+    const int groups = delta_ticks >> shift;
     if (groups > 0) event[size++] = static_cast<char>(group_flag | (groups & group_mask));
   }
-  event[size++] = static_cast<char>(waiting_ticks_ & group_mask);
-  waiting_ticks_ = 0;
+  event[size++] = static_cast<char>(delta_ticks & group_mask);
   for (const int byte : bytes) event[size++] = static_cast<char>(byte);
-  bytes_.append(event.data(), size);
+  size_ += size;
 }
 
 void Track::mark_time() {
@@ -47,18 +48,18 @@ void Track::mark_time() {
 
 void Track::start_passage(int number, int lag_ticks) {
   open_passage_ = number;
-  passages_[number] = {.start = bytes_.size(), .start_lag_ticks = lag_ticks};
+  passages_[number] = {.start = size_, .start_lag_ticks = lag_ticks};
 }
 
 void Track::end_passage(int lag_ticks) {
   Passage& passage = passages_[open_passage_];
-  passage.size = bytes_.size() - passage.start;
+  passage.size = size_ - passage.start;
   passage.end_lag_ticks = lag_ticks;
 }
 
 int Track::replay_passage(int number, int lag_ticks) {
   const Passage& passage = passages_[number];
-  const std::size_t size_before = bytes_.size();
+  const std::size_t size_before = size_;
   // The first event waits as long as it would have here, where the lag may differ; never less than nothing.
   int first_delta = lag_ticks - passage.start_lag_ticks;
   std::size_t first_event = passage.start;
@@ -66,16 +67,20 @@ int Track::replay_passage(int number, int lag_ticks) {
   wait(std::max(first_delta, 0));
   if (passage.size > 0) {
     add_event({});  // the delta time alone, before the passage's own bytes
-    bytes_.append(bytes_, first_event, passage.start + passage.size - first_event);
+    const std::size_t size = passage.start + passage.size - first_event;
+    make_room(size);
+    std::copy_n(buffer_.begin() + static_cast<std::ptrdiff_t>(first_event), size,
+                buffer_.begin() + static_cast<std::ptrdiff_t>(size_));
+    size_ += size;
   }
-  bytes_replayed_ += bytes_.size() - size_before;
+  bytes_replayed_ += size_ - size_before;
   return passage.end_lag_ticks;
 }
 
 int Track::read_delta_time(std::size_t& position) const {
   int ticks = 0;
   for (int byte = group_flag; byte >= group_flag; ++position) {
-    byte = static_cast<unsigned char>(bytes_[position]);
+    byte = static_cast<unsigned char>(buffer_[position]);
     ticks = (ticks << group_bits) | (byte & group_mask);
   }
   return ticks;

@@ -1,14 +1,14 @@
 // The events of one track, as the bytes of the file, and the passages that a MidiMacro plays again.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/numbers.h"
 #include "common/reporter.h"
-#include "common/text.h"
 #include "music/duration.h"
 
 namespace tov::midi {
@@ -51,9 +51,9 @@ class Track {
   int replay_passage(int number, int lag_ticks = 0);
 
   int channel() const { return channel_; }
-  std::string_view bytes() const { return bytes_; }
+  std::string_view bytes() const { return {buffer_.data(), size_}; }
   /// Without the passages that were played again.
-  int bytes_recorded() const { return static_cast<int>(bytes_.size() - bytes_replayed_); }
+  int bytes_recorded() const { return static_cast<int>(size_ - bytes_replayed_); }
 
  private:
   struct Passage {
@@ -63,12 +63,17 @@ class Track {
     int end_lag_ticks = 0;
   };
 
+  /// Gives the buffer room for `size` more bytes after the track's.
+  void make_room(std::size_t size) {
+    if (buffer_.size() - size_ < size) buffer_.resize(std::max(2 * buffer_.size(), size_ + size));
+  }
   /// Moves `position` past the delta time that starts there.
   int read_delta_time(std::size_t& position) const;
 
   int channel_;
   Reporter& reporter_;
-  std::string bytes_ = roomy_text();
+  std::vector<char> buffer_;  // the track's bytes, then room for those that follow
+  std::size_t size_ = 0;      // of the track
   int waiting_ticks_ = 0;
   std::array<Passage, highest_macro_number + 1> passages_;
   int open_passage_ = 0;

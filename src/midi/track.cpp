@@ -33,9 +33,10 @@ void Track::add_event(std::initializer_list<int> bytes) {
   const int delta_ticks = std::exchange(waiting_ticks_, 0);
   char* const event = buffer_.data() + size_;
   std::size_t size = 0;
-  for (int shift = 3 * group_bits; shift > 0; shift -= group_bits) {
-    const int groups = delta_ticks >> shift;
-    if (groups > 0) event[size++] = static_cast<char>(group_flag | (groups & group_mask));
+  int shift = 0;  // of the highest group that is not empty
+  while (delta_ticks >> (shift + group_bits) > 0) shift += group_bits;
+  for (; shift > 0; shift -= group_bits) {
+    event[size++] = static_cast<char>(group_flag | (delta_ticks >> shift & group_mask));
   }
   event[size++] = static_cast<char>(delta_ticks & group_mask);
   for (const int byte : bytes) event[size++] = static_cast<char>(byte);

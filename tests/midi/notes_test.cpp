@@ -24,6 +24,8 @@ TEST(MidiNotes, EndAGapEarlyAndWaitForRests) {
       {"I Ge4 c04 ze zg /", {{0, 950, 60}, {0, 950, 64}, {0, 950, 67}}},
       {"I rm5 | c04 /", {{960, 950, 60}}},
       {"c04 /\nIp1.5 d04 /", {{0, 950, 60}, {1320, 950, 62}}},
+      {"Ip70 c04 /", {{16800, 950, 60}}},      // a delta time of three groups
+      {"Ip9000 c04 /", {{2160000, 950, 60}}},  // and of four
   };
   expect_performances(performances);
 }

@@ -8,12 +8,10 @@ namespace {
 
 // A delta time is written in up to four groups of seven bits, of which all but the last are flagged.
 constexpr int group_bits = 7;
+constexpr int most_groups = 4;
 constexpr int group_flag = 1 << group_bits;
 constexpr int group_mask = group_flag - 1;
-constexpr int longest_delta = (1 << 4 * group_bits) - 1;
-
-/// With its delta time: four groups, and a meter.
-constexpr std::size_t longest_event = 4 + 7;
+constexpr int longest_delta = (1 << most_groups * group_bits) - 1;
 
 /// Any key would do for ending a note that does not sound.
 constexpr int silent_key = 62;
@@ -29,7 +27,7 @@ void Track::wait(int ticks) {
 
 /// The event is written in the room after the track's bytes.
 void Track::add_event(std::initializer_list<int> bytes) {
-  make_room(longest_event);
+  make_room(most_groups + bytes.size());
   const int delta_ticks = std::exchange(waiting_ticks_, 0);
   char* const event = buffer_.data() + size_;
   std::size_t size = 0;

@@ -91,13 +91,19 @@ void HeadWriter::write_chord_note(const Site& site, const music::Head& head, con
 
 /// The dot of a head on a line goes into the space above, which in a lower voice may be asked to be the space below,
 /// unless a head of the chord stands in that space with its own dot.
-void HeadWriter::move_dot(const Site& site, const music::Head& head, int level) {
-  const music::Note& note = site.note();
+bool HeadWriter::lowers_dot(const Site& site, int level) const {
   const music::Voice& voice = *site.voice.voice;
+  if (!style_.lower_dots || !voice.shared || voice.upper) return false;
+  const music::Note& note = site.note();
   const bool space_below_taken = site.chord != nullptr && has_head_at(*site.chord, level - 1);
-  const bool lowered = style_.lower_dots && voice.shared && !voice.upper && !note.rest && note.is_dotted() &&
-                       !is_odd(level - site.middle_line()) && !space_below_taken;
+  return !note.rest && note.is_dotted() && !is_odd(level - site.middle_line()) && !space_below_taken;
+}
+
+/// A dot that the user moves, or one that is lowered.
+void HeadWriter::move_dot(const Site& site, const music::Head& head, int level) {
+  const bool lowered = lowers_dot(site, level);
   if (!lowered && !head.dot_shift) return;
+  const music::Note& note = site.note();
   music::DotShift shift = head.dot_shift.value_or(music::DotShift{});
   if (lowered) shift.raise_levels -= lowered_dot_levels;
   line_.add("\\makeatletter\\def\\C@Point#1#2{\\TOVpt{", tex::tenths(shift.raise_levels), "}{",

@@ -36,6 +36,7 @@ class HeadWriter {
 
  private:
   void write_chord_note(const Site& site, const music::Head& head, const HeadShape& shape);
+  bool lowers_dot(const Site& site, int level) const;
   void move_dot(const Site& site, const music::Head& head, int level);
   std::string accidental_of(const Site& site, const music::Accidental& accidental, int level, int shift_twentieths,
                             bool big);

@@ -99,15 +99,11 @@ bool HeadWriter::lowers_dot(const Site& site, int level) const {
   return !note.rest && note.is_dotted() && !is_odd(level - site.middle_line()) && !space_below_taken;
 }
 
-/// A dot that the user moves, or one that is lowered.
-void HeadWriter::move_dot(const Site& site, const music::Head& head, int level) {
-  const bool lowered = lowers_dot(site, level);
-  if (!lowered && !head.dot_shift) return;
-  const music::Note& note = site.note();
+void HeadWriter::write_moved_dot(const Site& site, const music::Head& head, bool lowered) {
   music::DotShift shift = head.dot_shift.value_or(music::DotShift{});
   if (lowered) shift.raise_levels -= lowered_dot_levels;
   line_.add("\\makeatletter\\def\\C@Point#1#2{\\TOVpt{", tex::tenths(shift.raise_levels), "}{",
-            tex::tenths(shift.shift_noteheads), '}', note.double_dotted ? 1 : 0, "}\\makeatother");
+            tex::tenths(shift.shift_noteheads), '}', site.note().double_dotted ? 1 : 0, "}\\makeatother");
 }
 
 std::string HeadWriter::accidental_of(const Site& site, const music::Accidental& accidental, int level,

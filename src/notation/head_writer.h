@@ -37,7 +37,12 @@ class HeadWriter {
  private:
   void write_chord_note(const Site& site, const music::Head& head, const HeadShape& shape);
   bool lowers_dot(const Site& site, int level) const;
-  void move_dot(const Site& site, const music::Head& head, int level);
+  /// A dot that the user moves, or one that is lowered.
+  void move_dot(const Site& site, const music::Head& head, int level) {
+    const bool lowered = lowers_dot(site, level);
+    if (lowered || head.dot_shift) write_moved_dot(site, head, lowered);
+  }
+  void write_moved_dot(const Site& site, const music::Head& head, bool lowered);
   std::string accidental_of(const Site& site, const music::Accidental& accidental, int level, int shift_twentieths,
                             bool big);
 

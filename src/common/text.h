@@ -2,6 +2,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ struct Padded {
 // Whatever has an `append_part` can be a part of `append` and `concat`.
 inline void append_part(std::string& text, std::string_view part) {
   if (!part.empty()) text += part;
+}
+/// A literal, whose length its type tells.
+template <std::size_t size>
+void append_part(std::string& text, const char (&literal)[size]) {
+  if constexpr (size > 1) text.append(literal, size - 1);
 }
 void append_part(std::string& text, Padded number);
 template <std::integral Part>

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <optional>
 
 namespace tov {
 
@@ -18,6 +20,28 @@ inline int truncated(double value) {
   constexpr double bound = 1e8;
   if (std::isnan(value)) return 0;
   return static_cast<int>(std::clamp(value, -bound, bound));
+}
+
+constexpr std::uint64_t power_of_ten(int exponent) {
+  std::uint64_t power = 1;
+  for (int place = 0; place < exponent; ++place) power *= 10;
+  return power;
+}
+
+/// Up to this power of ten, the product with a float is exact in a double.
+inline constexpr int most_exact_decimals = 6;
+
+/// A float's magnitude times ten to the `decimals`, rounded to the nearest whole number and a tie to even, as the
+/// float's exact value is rounded in a decimal text; nothing where the product might not be exact in a double.
+inline std::optional<std::uint64_t> exact_units(float magnitude, int decimals) {
+  constexpr double greatest_scaled = 1e18;  // below it, the product counts in a 64-bit integer
+  if (decimals < 0 || decimals > most_exact_decimals) return std::nullopt;
+  const double scaled = static_cast<double>(magnitude) * static_cast<double>(power_of_ten(decimals));
+  if (!(scaled < greatest_scaled)) return std::nullopt;
+  std::uint64_t units = static_cast<std::uint64_t>(scaled);
+  const double fraction = scaled - static_cast<double>(units);
+  if (fraction > 0.5 || (fraction == 0.5 && units % 2 == 1)) ++units;
+  return units;
 }
 
 /// Rounds to the nearest integer, halves away from zero.

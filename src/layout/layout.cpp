@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "common/numbers.h"
 #include "layout/bar_width.h"
@@ -34,8 +36,25 @@ float to_decimals(float value, std::chars_format format, int decimals) {
   return value;
 }
 
+/// The places after the point that leave `digits` significant digits, where they can be counted exactly.
+std::optional<int> significant_decimals(float magnitude, int digits) {
+  const auto least = static_cast<double>(power_of_ten(digits - 1));
+  if (!(magnitude < least * 10)) return std::nullopt;
+  for (int decimals = 0; decimals <= most_exact_decimals; ++decimals) {
+    if (static_cast<double>(magnitude) * static_cast<double>(power_of_ten(decimals)) >= least) return decimals;
+  }
+  return std::nullopt;
+}
+
+/// As the value reads back from its text with `digits` significant digits.
 float to_digits(float value, int digits = usual_digits) {
-  return to_decimals(value, std::chars_format::scientific, digits - 1);
+  const float magnitude = std::abs(value);
+  const std::optional<int> decimals = significant_decimals(magnitude, digits);
+  const std::optional<std::uint64_t> units = decimals ? exact_units(magnitude, *decimals) : std::nullopt;
+  if (!units) return to_decimals(value, std::chars_format::scientific, digits - 1);
+  // A float is the nearest to a decimal of so few digits even after the quotient is rounded to a double.
+  const auto rounded = static_cast<float>(static_cast<double>(*units) / static_cast<double>(power_of_ten(*decimals)));
+  return std::copysign(rounded, value);
 }
 
 float to_five_decimals(float value) { return to_decimals(value, std::chars_format::fixed, 5); }

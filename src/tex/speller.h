@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "common/numbers.h"
 #include "music/clef.h"
 #include "music/pitch.h"
 
@@ -41,8 +40,13 @@ class Speller {
 
   [[nodiscard]] Pitch spell(int level, int middle_line) {
     const bool capital = uses_capitals(middle_line);
-    const int step = modulo(level - level_of_a, music::steps_per_octave);
-    const int octave = (level - level_of_a - step) / music::steps_per_octave + (capital ? 2 : 0);
+    const int steps = level - level_of_a;
+    int octave = steps / music::steps_per_octave + (capital ? 2 : 0);
+    int step = steps % music::steps_per_octave;
+    if (step < 0) {  // below the a: from the a under it
+      step += music::steps_per_octave;
+      --octave;
+    }
     return {octave - std::exchange(octave_, octave), static_cast<char>((capital ? 'A' : 'a') + step)};
   }
 

@@ -39,7 +39,8 @@ fuzz:
 		-ignore_timeouts=0 -ignore_ooms=0 -print_funcs=0 -dict="$(CURDIR)/fuzz/symbols.dict" corpus "$(CURDIR)/examples"
 
 tidy: configure
-	git ls-files 'src/*.cpp' | xargs -P $(CORES) -n 1 clang-tidy -p $(BUILD) --quiet --extra-arg=-Wno-unknown-warning-option
+	git ls-files 'src/*.cpp' | xargs -P $(CORES) -n 1 clang-tidy -p $(BUILD) --quiet --extra-arg=-Wno-unknown-warning-option \
+		--extra-arg=-Wno-ignored-optimization-argument
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

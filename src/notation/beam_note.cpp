@@ -31,9 +31,7 @@ int drawn_duration(const Site& site) {
 
 void append_beamed_note(std::string& text, const Site& site, int beam_number, tex::Speller& speller) {
   const std::string_view dots = suffix_for_dots(site.note());
-  append(text, "\\qb");
-  if (!dots.empty()) append(text, dots);
-  append(text, tex::arg(beam_number));
+  append(text, "\\qb", dots, tex::arg(beam_number));
   append_pitch(text, speller.spell(site.written_level(), site.middle_line()), dots);
 }
 

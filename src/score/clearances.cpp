@@ -68,8 +68,10 @@ void Clearances::clear_note(const bar::Bar& bar, const bar::SpacingBlock& block,
 Approach Clearances::approach_to(const bar::Bar& bar, const bar::SpacingBlock& block, const Opening& opening,
                                  const music::Slice& slice) const {
   const bool at_block_start = about_equal(slice.start, block.start);
+  const int previous = slice.note - 1;
   return {
-      .previous_chord = slice.note > 0 ? of(slice.voice, slice.note - 1).chord : nullptr,
+      .previous_tail =
+          previous >= 0 ? tail_towards_next(bar.voices[slice.voice], previous, of(slice.voice, previous).chord) : 0,
       .changes_clef = block.changes_clef && bar.note_of(slice).clef_change,
       .after_repeat = at_block_start && opening.after_repeat,
       .after_key_change = at_block_start && opening.after_key_change,

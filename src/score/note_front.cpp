@@ -65,16 +65,6 @@ bool has_flag_on_right(const bar::BarVoice& voice, int index) {
   return !note.rest && is_shorter_than_quarter(note.length) && voice.own_stem(index) == music::Stem::up;
 }
 
-/// What the note before sticks out to the right, in notehead widths.
-float previous_tail(const Site& site, const Approach& approach) {
-  if (site.index == 0) return 0;
-  const Note& previous = site.voice.notes[site.index - 1];
-  if (has_head_on_right(previous, approach.previous_chord)) return tail_noteheads::shifted_head;
-  const bool sticks_out = previous.is_dotted() || previous.has(OrnamentKind::right_parenthesis) ||
-                          has_flag_on_right(site.voice, site.index - 1);
-  return sticks_out ? tail_noteheads::flag_or_dot : 0;
-}
-
 bool previous_head_is_on_left(const Site& site) {
   if (site.index == 0) return false;
   const Note& previous = site.voice.notes[site.index - 1];
@@ -119,6 +109,14 @@ void line_up_graces(Front& front, const Site& site, float notehead) {
 
 }  // namespace
 
+float tail_towards_next(const bar::BarVoice& voice, int index, const notation::ChordShape* chord) {
+  const Note& note = voice.notes[index];
+  if (has_head_on_right(note, chord)) return tail_noteheads::shifted_head;
+  const bool sticks_out =
+      note.is_dotted() || note.has(OrnamentKind::right_parenthesis) || has_flag_on_right(voice, index);
+  return sticks_out ? tail_noteheads::flag_or_dot : 0;
+}
+
 bool has_graces_in_front(const Site& site) {
   return site.note().graces_before() != nullptr || site.previous_graces() != nullptr;
 }
@@ -127,7 +125,7 @@ bool has_plain_front(const Site& site, const Approach& approach) {
   const Note& note = site.note();
   const bool head_on_left = site.chord != nullptr ? site.chord->has_head_on_left : note.head_shift == HeadShift::left;
   return !approach.changes_clef && !note.space.before && !head_on_left && !has_accidental(note) &&
-         !has_arpeggio(note) && !has_graces_in_front(site) && previous_tail(site, approach) == 0;
+         !has_arpeggio(note) && !has_graces_in_front(site) && approach.previous_tail == 0;
 }
 
 Front measure_front(const Site& site, const Approach& approach, const music::Style& style, float notehead_points) {
@@ -139,7 +137,7 @@ Front measure_front(const Site& site, const Approach& approach, const music::Sty
   }
   line_up_graces(front, site, notehead);
   if (approach.changes_clef) front.width += noteheads::clef * notehead;
-  front.width += previous_tail(site, approach) * notehead;
+  front.width += approach.previous_tail * notehead;
   if (approach.after_repeat) front.width += noteheads::after_repeat * notehead;
   if (has_arpeggio(site.note())) front.width += noteheads::arpeggio * notehead;
   front.width += least_gap_noteheads * notehead;

@@ -12,7 +12,7 @@ inline constexpr float least_gap_noteheads = 0.3F;
 
 /// What comes just before a note, beyond what its voice tells.
 struct Approach {
-  const notation::ChordShape* previous_chord = nullptr;
+  float previous_tail = 0;  // what the note before sticks out to the right, in notehead widths
   bool changes_clef = false;
   bool after_repeat = false;
   bool after_key_change = false;
@@ -32,6 +32,10 @@ struct Front {
   float previous_graces = 0;  // that follow the note before
   float clef = 0;
 };
+
+/// What a note sticks out to the right towards the next note of its bar, in notehead widths. `chord` is its shape, if
+/// it has one.
+float tail_towards_next(const bar::BarVoice& voice, int index, const notation::ChordShape* chord);
 
 /// Whether a grace group stands between the note and the one before.
 bool has_graces_in_front(const notation::Site& site);

@@ -24,11 +24,11 @@ TextSlot Line::end_piece_with_text(std::size_t position) {
 }
 
 int Line::add_slot(std::string_view before, std::size_t columns, std::string_view after) {
-  if (text_.size() + slot_columns_ + before.size() + columns + after.size() > max_columns) end();
+  if (text_.size() + before.size() + columns + after.size() > text_columns_) end();
   text_ += before;
   gaps_.push_back({text_.size(), document_.new_slot()});
   text_ += after;
-  slot_columns_ += columns;
+  text_columns_ -= columns;
   return gaps_.back().slot;
 }
 
@@ -38,7 +38,7 @@ void Line::hand_over(std::size_t length, std::string_view ending) {
   append(body, std::string_view(text_).substr(0, length), ending);
   text_.erase(0, length);
   gaps_.clear();
-  slot_columns_ = 0;
+  text_columns_ = max_columns;
 }
 
 }  // namespace tov::tex

@@ -52,15 +52,15 @@ class Line {
   int add_slot(std::string_view before, std::size_t columns, std::string_view after);
   void end_before(std::size_t offset) { hand_over(offset, "%\n"); }
   void wrap_before(std::size_t offset) {
-    if (text_.size() + slot_columns_ > max_columns) end_before(offset);
+    if (text_.size() > text_columns_) end_before(offset);
   }
   void hand_over(std::size_t length, std::string_view ending);
 
   Document& document_;
   std::string text_;
-  std::vector<Document::Gap> gaps_;  // in `text_`
-  std::size_t slot_columns_ = 0;     // what its slots count for in wrapping
-  std::size_t piece_start_ = 0;      // of the piece that is being put together
+  std::vector<Document::Gap> gaps_;         // in `text_`
+  std::size_t text_columns_ = max_columns;  // that its text may fill, less what its slots count for
+  std::size_t piece_start_ = 0;             // of the piece that is being put together
 };
 
 }  // namespace tov::tex

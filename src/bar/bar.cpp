@@ -25,37 +25,24 @@ void set_voices(Bar& bar, const music::Block& block) {
   }
 }
 
-void merge(Bar& bar, std::vector<float>& lengths) {
-  const std::span<const BarVoice> voices = bar.voices;
-  int total = 0;
-  for (const BarVoice& voice : voices) total += count_of(voice.notes);
-  lengths.resize(total);
-  std::array<std::span<const float>, music::max_voices> shares;
-  auto next = lengths.begin();
-  for (int i = 0; i < count_of(voices); ++i) {
-    const auto end = std::ranges::transform(voices[i].notes, next, &Note::length).out;
-    shares[i] = std::span(next, end);
-    next = end;
-  }
-  music::merge_voices(std::span(shares).first(voices.size()), bar.slices);
-}
-
 /// Some things can stand only between two notes groups, and a beam can change voices only there.
 bool needs_new_group(const Note& note) {
   return note.clef_change || note.key_change || note.segno_level || note.bar_symbols.draws_a_line() ||
          note.beam.jumps_in || note.beam.after_jump;
 }
 
-void mark_group_starts(Bar& bar) {
+/// Returns whether it marked any.
+bool mark_group_starts(Bar& bar) {
+  bool marked = false;
   Slice* first_at_time = &bar.slices.front();
   for (Slice& slice : bar.slices) {
-    if (needs_new_group(bar.note_of(slice))) first_at_time->starts_run = true;
+    if (needs_new_group(bar.note_of(slice))) first_at_time->starts_run = marked = true;
     if (slice.gap >= tolerance) first_at_time = &slice + 1;
   }
+  return marked;
 }
 
-void find_blocks(Bar& bar, const SpacingLaw& law, std::vector<music::Run>& runs) {
-  music::find_runs(bar.slices, runs);
+void find_blocks(Bar& bar, const SpacingLaw& law, std::span<const music::Run> runs) {
   std::vector<SpacingBlock>& blocks = bar.blocks;
   blocks.clear();
   for (const music::Run& run : runs) {
@@ -97,15 +84,17 @@ bool BarVoice::has_beam_within(int first_note, int last_note) const {
   return beam != beams.end() && beam->first <= last_note;
 }
 
-Bar& BarLayout::lay_out(const music::Block& block, int index, std::span<const music::Clef> clefs, const SpacingLaw& law,
-                        Reporter& reporter) {
+Bar& BarLayout::lay_out(const music::Block& block, int index, const music::TimeOrder& notes,
+                        std::span<const music::Clef> clefs, const SpacingLaw& law, Reporter& reporter) {
   Bar& bar = bar_;
   bar.index = index;
   bar.time = block.bars[index];
   set_voices(bar, block);
-  merge(bar, lengths_);
-  mark_group_starts(bar);
-  find_blocks(bar, law, runs_);
+  bar.slices.assign(notes.slices.begin(), notes.slices.end());
+  // Only what stands between two runs makes them other than the first pass found.
+  const bool has_group_starts = mark_group_starts(bar);
+  if (has_group_starts) music::find_runs(bar.slices, runs_);
+  find_blocks(bar, law, has_group_starts ? std::span<const music::Run>(runs_) : notes.runs);
   place_notes(bar, clefs);
   for (BarVoice& voice : bar.voices) group_beams(voice, bar.time, block.meter, automatic_beams_, reporter);
   if (block.style.keyboard_rests) place_keyboard_rests(bar.voices);

@@ -78,14 +78,14 @@ struct Bar {
 /// Lays out one bar after another in the same room.
 class BarLayout {
  public:
-  /// `clefs` are the staves' at the end of the bar before. The bar points into the block, and lasts until the next.
-  Bar& lay_out(const music::Block& block, int index, std::span<const music::Clef> clefs, const SpacingLaw& law,
-               Reporter& reporter);
+  /// `notes` are the bar's notes in order of time, as the first pass merged them from the same lengths. `clefs` are the
+  /// staves' at the end of the bar before. The bar points into the block, and lasts until the next.
+  Bar& lay_out(const music::Block& block, int index, const music::TimeOrder& notes, std::span<const music::Clef> clefs,
+               const SpacingLaw& law, Reporter& reporter);
 
  private:
   Bar bar_;
-  std::vector<float> lengths_;  // of the notes of all voices, one voice after the other
-  std::vector<music::Run> runs_;
+  std::vector<music::Run> runs_;  // where something stands between two of them
   AutomaticBeams automatic_beams_;
 };
 

@@ -13,15 +13,20 @@ namespace tov::driver {
 Plan Passes::first(bool optimising) {
   input::write_error_line(reporter_, 0);
   scan::Survey survey = scan::scan(store_, reporter_, {.optimising = optimising});
-  layout::Layout layout = layout::plan(survey, layout::measure_bars(survey), store_, reporter_);
-  return {std::move(survey), std::move(layout)};
+  std::vector<layout::BarWidth> widths = layout::measure_bars(survey);
+  layout::Layout layout = layout::plan(survey, widths, store_, reporter_);
+  return {std::move(survey), std::move(widths), std::move(layout)};
 }
 
 Plan Passes::first_again(std::span<const int> bars_per_system) {
-  if (quiet_) return {quiet_->survey, layout::plan(quiet_->survey, quiet_->widths, store_, reporter_, bars_per_system)};
+  if (quiet_) {
+    return {quiet_->survey, quiet_->widths,
+            layout::plan(quiet_->survey, quiet_->widths, store_, reporter_, bars_per_system)};
+  }
   scan::Survey survey = scan_again();
-  layout::Layout layout = layout::plan(survey, layout::measure_bars(survey), store_, reporter_, bars_per_system);
-  return {std::move(survey), std::move(layout)};
+  std::vector<layout::BarWidth> widths = layout::measure_bars(survey);
+  layout::Layout layout = layout::plan(survey, widths, store_, reporter_, bars_per_system);
+  return {std::move(survey), std::move(widths), std::move(layout)};
 }
 
 /// The store no longer changes, so a scan of it that tells the user nothing finds the same every time.
@@ -36,7 +41,7 @@ scan::Survey Passes::scan_again() {
 
 score::Score Passes::second(const Plan& plan, midi::Recorder* recorder) {
   input::announce_output_folder(plan.survey.setup, reporter_);
-  return score::write_score(job_, store_, plan.survey, plan.layout, recorder, reporter_);
+  return score::write_score(job_, store_, plan.survey, plan.widths, plan.layout, recorder, reporter_);
 }
 
 void Passes::log_line_count() { reporter_.log(concat(" nlbuf: ", store_.lines_read())); }

@@ -18,6 +18,7 @@ namespace tov::driver {
 /// What the first pass hands to the second.
 struct Plan {
   scan::Survey survey;
+  std::vector<layout::BarWidth> widths;  // of the survey's bars
   layout::Layout layout;
 };
 

@@ -36,15 +36,10 @@ void add_gaps(std::vector<Gaps>& all, const Gaps& more) {
 }  // namespace
 
 BarWidth measure(const scan::SurveyedBar& bar, float bar_line_elemskips) {
-  std::vector<music::Slice> slices;
-  return measure(bar, bar_line_elemskips, slices);
-}
-
-BarWidth measure(const scan::SurveyedBar& bar, float bar_line_elemskips, std::vector<music::Slice>& slices) {
-  merge_voices(bar, slices);
-  std::vector<music::Run> runs;
-  music::find_runs(slices, runs);
   BarWidth width;
+  auto& [slices, runs] = width.notes;
+  merge_voices(bar, slices);
+  music::find_runs(slices, runs);
   width.gaps.reserve(runs.size());
   for (const music::Run& run : runs) {
     const float end = run.last + 1 < count_of(slices) ? slices[run.last + 1].start : static_cast<float>(bar.length);

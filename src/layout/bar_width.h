@@ -22,10 +22,9 @@ struct BarWidth {
   float elemskips = 0;          // with the space at its bar line
   float shortest_gap = no_gap;  // of those that are not squeezed
   std::vector<Gaps> gaps;
+  music::TimeOrder notes;  // by which it was measured, and which the second pass spaces again
 };
 
 BarWidth measure(const scan::SurveyedBar& bar, float bar_line_elemskips);
-/// The same, with room for the bar's notes in time order that can be kept from one bar to the next.
-BarWidth measure(const scan::SurveyedBar& bar, float bar_line_elemskips, std::vector<music::Slice>& slices);
 
 }  // namespace tov::layout

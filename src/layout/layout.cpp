@@ -186,8 +186,7 @@ float points_per_elemskip(float points, float elemskips) {
 std::vector<BarWidth> measure_bars(const scan::Survey& survey) {
   std::vector<BarWidth> widths;
   widths.reserve(survey.bars.size());
-  std::vector<music::Slice> slices;
-  for (const scan::SurveyedBar& bar : survey.bars) widths.push_back(measure(bar, survey.bar_line_elemskips, slices));
+  for (const scan::SurveyedBar& bar : survey.bars) widths.push_back(measure(bar, survey.bar_line_elemskips));
   return widths;
 }
 

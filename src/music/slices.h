@@ -24,6 +24,12 @@ struct Run {
   float squeeze = 1;  // the gap against the shortest note that sounds across it
 };
 
+/// A bar's notes in order of time, and the runs that their gaps alone make of them.
+struct TimeOrder {
+  std::vector<Slice> slices;
+  std::vector<Run> runs;  // as though nothing stood anywhere that must come between two runs
+};
+
 /// Merges the note lengths of a bar's voices, none of them empty, into `slices`. Notes that start together stand in the
 /// order of their voices.
 void merge_voices(std::span<const std::span<const float>> voices, std::vector<Slice>& slices);

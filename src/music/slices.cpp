@@ -2,49 +2,34 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "common/numbers.h"
 #include "music/ensemble.h"
 
 namespace tov::music {
-namespace {
 
-constexpr float never = std::numeric_limits<float>::infinity();
-
-/// How far a voice has been merged.
-struct Position {
-  int note = 0;
-  float time = 0;
-};
-
-int earliest_voice(std::span<const Position> positions) {
-  int earliest = 0;
-  float before = positions[0].time - tolerance;  // what a later voice must start before
-  for (int voice = 1; voice < count_of(positions); ++voice) {
-    if (positions[voice].time < before) {
-      earliest = voice;
-      before = positions[voice].time - tolerance;
-    }
-  }
-  return earliest;
-}
-
-}  // namespace
-
+/// Each voice is merged with those before it, which stand at the end of the slices, into the room in front of them, so
+/// that no slice is written over before it is read. A note goes before the next of the earlier voices' only where it
+/// starts earlier by more than the tolerance.
 void merge_voices(std::span<const std::span<const float>> voices, std::vector<Slice>& slices) {
   int total = 0;
   for (const auto& lengths : voices) total += count_of(lengths);
   slices.resize(total);
-  std::array<Position, max_voices> positions{};
-  for (int i = 0; i < total; ++i) {
-    const int voice = earliest_voice(std::span(positions).first(voices.size()));
-    auto& [note, time] = positions[voice];
-    const float length = voices[voice][note];
-    slices[i] = {.voice = voice, .note = note, .start = time, .length = length, .gap = length};
-    if (i > 0) slices[i - 1].gap = time - slices[i - 1].start;
-    time = ++note < count_of(voices[voice]) ? time + length : never;
+  auto merged = slices.end();
+  for (int voice = 0; voice < count_of(voices); ++voice) {
+    auto next = merged;
+    merged -= count_of(voices[voice]);
+    auto out = merged;
+    float time = 0;
+    for (int note = 0; note < count_of(voices[voice]); ++note) {
+      for (; next != slices.end() && !(time < next->start - tolerance); ++next) *out++ = *next;
+      const float length = voices[voice][note];
+      *out++ = {.voice = voice, .note = note, .start = time, .length = length};
+      time += length;
+    }
   }
+  for (int i = 0; i + 1 < total; ++i) slices[i].gap = slices[i + 1].start - slices[i].start;
+  if (total > 0) slices.back().gap = slices.back().length;
 }
 
 /// Goes through the times of the bar in order. Every voice's latest note sounds across the gap after a time.

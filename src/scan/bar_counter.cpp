@@ -32,15 +32,6 @@ void BarCounter::start_note() {
   if (++voice_notes_ > max_notes_in_voice) cursor_.fail(">200 notes in line of music. Use smaller blocks!");
 }
 
-void BarCounter::add(int duration, std::span<const float> lengths) {
-  const int time = time_in_bar_ + duration;
-  const int bar_end = bar_length();
-  if (time > bar_end) refuse_crossing(duration);
-  for (const float length : lengths) lengths_.push_back(length);
-  time_in_bar_ = time;
-  if (time == bar_end) end_bar();
-}
-
 void BarCounter::refuse_crossing(int duration) {
   if (!in_odd_pickup() || !would_end_bar(duration)) cursor_.fail("This note spans a bar line!", -1);
   end_bar();

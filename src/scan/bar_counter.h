@@ -37,7 +37,14 @@ class BarCounter {
 
   void start_note();
   /// Adds a note, or the members of an x-tuplet, whose lengths make up the duration.
-  void add(int duration, std::span<const float> lengths);
+  void add(int duration, std::span<const float> lengths) {
+    const int time = time_in_bar_ + duration;
+    const int bar_end = bar_length();
+    if (time > bar_end) refuse_crossing(duration);
+    for (const float length : lengths) lengths_.push_back(length);
+    time_in_bar_ = time;
+    if (time == bar_end) end_bar();
+  }
   /// Takes back what was added last, which must not have ended a bar.
   void take_back(int duration, int notes);
 

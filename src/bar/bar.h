@@ -85,7 +85,7 @@ class BarLayout {
 
  private:
   Bar bar_;
-  std::vector<music::Run> runs_;  // where something stands between two of them
+  std::vector<music::Run> runs_;  // of a bar in which something must stand between two of them
   AutomaticBeams automatic_beams_;
 };
 

@@ -33,13 +33,14 @@ bool needs_new_group(const Note& note) {
 
 /// Returns whether it marked any.
 bool mark_group_starts(Bar& bar) {
-  bool marked = false;
+  const auto has_group_start = [](const BarVoice& voice) { return std::ranges::any_of(voice.notes, needs_new_group); };
+  if (std::ranges::none_of(bar.voices, has_group_start)) return false;
   Slice* first_at_time = &bar.slices.front();
   for (Slice& slice : bar.slices) {
-    if (needs_new_group(bar.note_of(slice))) first_at_time->starts_run = marked = true;
+    if (needs_new_group(bar.note_of(slice))) first_at_time->starts_run = true;
     if (slice.gap >= tolerance) first_at_time = &slice + 1;
   }
-  return marked;
+  return true;
 }
 
 void find_blocks(Bar& bar, const SpacingLaw& law, std::span<const music::Run> runs) {

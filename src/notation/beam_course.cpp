@@ -23,24 +23,35 @@ BeamLine as_drawn(BeamLine line, const music::ForcedBeam* forced) {
 
 }  // namespace
 
-void BeamCourse::start_beam(const bar::BarVoice& voice, const bar::Beam& beam, float slope_scale) {
-  voice_ = &voice;
-  beam_ = &beam;
+void BeamCourse::fit_beams(const bar::BarVoice& voice, float slope_scale) {
+  fits_.clear();
+  for (const bar::Beam& beam : voice.beams) fits_.push_back(fit_beam(voice, beam, slope_scale));
+}
+
+BeamFit BeamCourse::fit_beam(const bar::BarVoice& voice, const bar::Beam& beam, float slope_scale) {
   stemmed_.clear();
-  tuplet_centres_.clear();
   bool has_members = false;  // of an x-tuplet
   const float start = voice.places[beam.first].position;
   for (int index = beam.first; index <= beam.last; ++index) {
     const music::Note& note = voice.notes[index];
     const bar::Place& place = voice.places[index];
     if (!note.rest) stemmed_.push_back({place.position - start, note.level, place.beams, place.middle_line});
-    if (note.tuplet) tuplet_centres_.push_back({index, tuplet_centre(voice, index)});
     has_members = has_members || note.member;
   }
-  fit_ = stemmed_.empty() ? BeamFit{{voice.places[beam.first].middle_line, 0, slope_scale}}
-                          : fitter_.fit(stemmed_, beam.stem, sloping_of(beam, has_members), slope_scale);
+  if (stemmed_.empty()) return {{voice.places[beam.first].middle_line, 0, slope_scale}};
+  return fitter_.fit(stemmed_, beam.stem, sloping_of(beam, has_members), slope_scale);
+}
+
+void BeamCourse::start_beam(const bar::BarVoice& voice, const bar::Beam& beam) {
+  voice_ = &voice;
+  beam_ = &beam;
+  fit_ = fits_[&beam - voice.beams.data()];
   line_ = as_drawn(fit_.line, beam.forced);
   segment_.stem = beam.stem;
+  tuplet_centres_.clear();
+  for (int index = beam.first; index <= beam.last; ++index) {
+    if (voice.notes[index].tuplet) tuplet_centres_.push_back({index, tuplet_centre(voice, index)});
+  }
 }
 
 void BeamCourse::start_segment(int note, bool taken_over) {

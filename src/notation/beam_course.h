@@ -12,8 +12,11 @@ namespace tov::notation {
 
 class BeamCourse {
  public:
-  /// One line is fitted over the whole beam, however often it is interrupted.
-  void start_beam(const bar::BarVoice& voice, const bar::Beam& beam, float slope_scale);
+  /// One line is fitted over each whole beam, however often it is interrupted. The notes' positions are settled
+  /// by the time the bar starts; their spaced positions are not.
+  void fit_beams(const bar::BarVoice& voice, float slope_scale);
+  /// At the first note of one of the beams that were fitted last.
+  void start_beam(const bar::BarVoice& voice, const bar::Beam& beam);
   void start_segment(int note, bool taken_over);
   /// Lays the segment's line as it is drawn. Until then the first segment has the line as it was fitted.
   void settle_line();
@@ -31,6 +34,7 @@ class BeamCourse {
   bool starts_beyond() const { return lies_beyond(segment_.first, distance_to(segment_.start)); }
 
  private:
+  BeamFit fit_beam(const bar::BarVoice& voice, const bar::Beam& beam, float slope_scale);
   bool lies_beyond(int note, float distance) const;
   float distance_to(int note) const { return voice_->places[note].position - voice_->places[beam_->first].position; }
 
@@ -44,6 +48,8 @@ class BeamCourse {
     int first = 0;  // of the x-tuplet's members
     float offset = 0;
   };
+
+  std::vector<BeamFit> fits_;  // of the voice's beams in the bar, keeping their room from bar to bar
 
   // These keep their room from beam to beam.
   BeamFitter fitter_;

@@ -41,11 +41,18 @@ BeamWriter::BeamWriter(tex::Line& line, tex::Speller& speller, NoteWriter& notes
       numbers_(reporter),
       reporter_(reporter) {}
 
+void BeamWriter::start_bar(const bar::Bar& bar) {
+  bar_ = &bar;
+  for (const bar::BarVoice& voice : bar.voices) {
+    voices_[voice.voice->number].course.fit_beams(voice, metrics_.slope_scale);
+  }
+}
+
 void BeamWriter::open(Site& site, const bar::SpacingBlock& block) {
   const bar::Beam* beam = site.voice.beam_over(site.index);
   if (beam == nullptr) return;
   const BeamSegment& segment = segment_of(site);
-  if (site.index == beam->first) state_of(site).course.start_beam(site.voice, *beam, metrics_.slope_scale);
+  if (site.index == beam->first) state_of(site).course.start_beam(site.voice, *beam);
   if (site.index == beam->first || site.index > segment.last) start_segment(site);
   if (leads(site, segment) || site.note().tuplet) write_opening(site, block);
 

@@ -29,7 +29,7 @@ class BeamWriter {
              bool tuplet_macros, Reporter& reporter);
 
   /// The bar stays in place until its last note has been written.
-  void start_bar(const bar::Bar& bar) { bar_ = &bar; }
+  void start_bar(const bar::Bar& bar);
 
   /// Called for every note, before its other symbols. Writes the opening of a beam that starts or resumes here, and
   /// sets `site.beam` while one is open.

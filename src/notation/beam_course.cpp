@@ -28,9 +28,9 @@ void BeamCourse::fit_beams(const bar::BarVoice& voice, float slope_scale) {
   for (const bar::Beam& beam : voice.beams) fits_.push_back(fit_beam(voice, beam, slope_scale));
 }
 
-BeamFit BeamCourse::fit_beam(const bar::BarVoice& voice, const bar::Beam& beam, float slope_scale) {
+BeamCourse::FittedBeam BeamCourse::fit_beam(const bar::BarVoice& voice, const bar::Beam& beam, float slope_scale) {
   stemmed_.clear();
-  bool has_members = false;  // of an x-tuplet
+  bool has_members = false;
   const float start = voice.places[beam.first].position;
   for (int index = beam.first; index <= beam.last; ++index) {
     const music::Note& note = voice.notes[index];
@@ -38,17 +38,19 @@ BeamFit BeamCourse::fit_beam(const bar::BarVoice& voice, const bar::Beam& beam, 
     if (!note.rest) stemmed_.push_back({place.position - start, note.level, place.beams, place.middle_line});
     has_members = has_members || note.member;
   }
-  if (stemmed_.empty()) return {{voice.places[beam.first].middle_line, 0, slope_scale}};
-  return fitter_.fit(stemmed_, beam.stem, sloping_of(beam, has_members), slope_scale);
+  if (stemmed_.empty()) return {{{voice.places[beam.first].middle_line, 0, slope_scale}}, has_members};
+  return {fitter_.fit(stemmed_, beam.stem, sloping_of(beam, has_members), slope_scale), has_members};
 }
 
 void BeamCourse::start_beam(const bar::BarVoice& voice, const bar::Beam& beam) {
   voice_ = &voice;
   beam_ = &beam;
-  fit_ = fits_[&beam - voice.beams.data()];
+  const FittedBeam& fitted = fits_[&beam - voice.beams.data()];
+  fit_ = fitted.fit;
   line_ = as_drawn(fit_.line, beam.forced);
   segment_.stem = beam.stem;
   tuplet_centres_.clear();
+  if (!fitted.has_members) return;  // an x-tuplet starts at its first member
   for (int index = beam.first; index <= beam.last; ++index) {
     if (voice.notes[index].tuplet) tuplet_centres_.push_back({index, tuplet_centre(voice, index)});
   }

@@ -34,7 +34,12 @@ class BeamCourse {
   bool starts_beyond() const { return lies_beyond(segment_.first, distance_to(segment_.start)); }
 
  private:
-  BeamFit fit_beam(const bar::BarVoice& voice, const bar::Beam& beam, float slope_scale);
+  struct FittedBeam {
+    BeamFit fit;
+    bool has_members = false;  // of an x-tuplet
+  };
+
+  FittedBeam fit_beam(const bar::BarVoice& voice, const bar::Beam& beam, float slope_scale);
   bool lies_beyond(int note, float distance) const;
   float distance_to(int note) const { return voice_->places[note].position - voice_->places[beam_->first].position; }
 
@@ -49,7 +54,7 @@ class BeamCourse {
     float offset = 0;
   };
 
-  std::vector<BeamFit> fits_;  // of the voice's beams in the bar, keeping their room from bar to bar
+  std::vector<FittedBeam> fits_;  // of the voice's beams in the bar, keeping their room from bar to bar
 
   // These keep their room from beam to beam.
   BeamFitter fitter_;

@@ -1,6 +1,7 @@
 #include "notation/beam_fit.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "common/numbers.h"
 #include "notation/site.h"
@@ -132,7 +133,15 @@ struct Poll {
   float sum = 0;  // of the slopes, each as often as it counts
 };
 
-/// Each pair of notes once.
+/// Puts the slope after those that are not greater. A beam has few notes, so the slope passes few others.
+void insert_in_order(std::vector<float>& slopes, float slope) {
+  slopes.push_back(slope);
+  auto place = slopes.end() - 1;
+  for (; place != slopes.begin() && *std::prev(place) > slope; --place) *place = *std::prev(place);
+  *place = slope;
+}
+
+/// Each pair of notes once, with the slopes in order.
 Poll collect_slopes(std::span<const StemmedNote> notes, std::vector<float>& slopes) {
   slopes.clear();
   Poll poll;
@@ -140,7 +149,7 @@ Poll collect_slopes(std::span<const StemmedNote> notes, std::vector<float>& slop
     for (auto right = left + 1; right != notes.end(); ++right) {
       if (right->distance <= left->distance) continue;
       const float slope = static_cast<float>(right->level - left->level) / (right->distance - left->distance);
-      slopes.push_back(slope);
+      insert_in_order(slopes, slope);
       const int votes = votes_for(slope);
       poll.votes += votes;
       for (int vote = 0; vote < votes; ++vote) poll.sum += slope;  // vote by vote, for its rounding
@@ -182,7 +191,6 @@ BeamFit BeamFitter::fit(std::span<const StemmedNote> notes, music::Stem stem, Sl
 float BeamFitter::median_slope(std::span<const StemmedNote> notes) {
   const Poll poll = collect_slopes(notes, slopes_);
   if (poll.votes == 0) return 0;
-  std::ranges::sort(slopes_);
   const float upper = slope_at(slopes_, poll.votes / 2);
   if (is_odd(poll.votes)) return upper;
   const float lower = slope_at(slopes_, poll.votes / 2 - 1);

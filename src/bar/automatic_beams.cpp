@@ -74,14 +74,14 @@ Beaming beaming_of(const music::Meter& meter) {
 /// The beamable items of one part of the bar.
 class Part {
  public:
-  Part(const BarVoice& voice, int start) : voice_(voice), start_(start) {}
+  Part(const BarVoice& voice, int start) : voice_(voice), start_(start), beam_(voice.beams.begin()) {}
 
-  /// False if the item does not lie within the slots.
+  /// False if the item does not lie within the slots. Items come in order.
   bool add(const Item& item) {
     const int first = (item.start - start_) / slot_length;
     const int last = (item.start + item.duration - slot_length - start_) / slot_length;
     if (first < 0 || last < 0 || first >= max_slots || last >= max_slots) return false;
-    if (voice_.has_beam_within(item.note, item.last_note)) return true;
+    if (is_beamed(item)) return true;
     starting_[first] = ending_[last] = item.note;
     starts_ |= slot(first);
     ends_ |= slot(last);
@@ -102,6 +102,12 @@ class Part {
 
  private:
   static bool has(Slots slots, int index) { return (slots & slot(index)) != 0; }
+
+  /// Whether a beam of the voice holds one of the item's notes.
+  bool is_beamed(const Item& item) {
+    while (beam_ != voice_.beams.end() && beam_->last < item.note) ++beam_;
+    return beam_ != voice_.beams.end() && beam_->first <= item.last_note;
+  }
 
   bool fits(const Pattern& pattern) const {
     return (slots_from(pattern.first, pattern.last) & ~free_) == 0 && has(starts_, pattern.first) &&
@@ -133,6 +139,7 @@ class Part {
 
   const BarVoice& voice_;
   int start_;
+  std::vector<Beam>::const_iterator beam_;  // the first that does not end before the item
   Slots starts_ = 0;
   Slots ends_ = 0;
   Slots free_ = 0;

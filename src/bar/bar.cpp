@@ -80,11 +80,6 @@ std::vector<Beam>::const_iterator BarVoice::beam_from(int note) const {
   return std::ranges::lower_bound(beams, note, {}, &Beam::last);
 }
 
-bool BarVoice::has_beam_within(int first_note, int last_note) const {
-  const auto beam = beam_from(first_note);
-  return beam != beams.end() && beam->first <= last_note;
-}
-
 Bar& BarLayout::lay_out(const music::Block& block, int index, const music::TimeOrder& notes,
                         std::span<const music::Clef> clefs, const SpacingLaw& law, Reporter& reporter) {
   Bar& bar = bar_;

@@ -52,7 +52,6 @@ struct BarVoice {
   const Beam* beam_over(int note) const { return places[note].beam ? &beams[*places[note].beam] : nullptr; }
   /// The first beam that does not end before the note.
   std::vector<Beam>::const_iterator beam_from(int note) const;
-  bool has_beam_within(int first_note, int last_note) const;
 };
 
 /// A run of slices that becomes one notes group.

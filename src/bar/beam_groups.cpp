@@ -74,10 +74,32 @@ void count_tuplet_beams(BarVoice& voice, int first) {
   }
 }
 
-/// Also tells the notes which beam they are under.
+/// The beam's notes, as far as its stem cares. A beam of rests only counts as lying on the middle line.
+struct BeamLevels {
+  int sum = 0;
+  int pitched = 0;  // notes that are not rests
+
+  float mean(int middle_line) const {
+    if (pitched == 0) return static_cast<float>(middle_line);
+    return static_cast<float>(sum) / static_cast<float>(pitched);
+  }
+};
+
+Stem stem_of(const BarVoice& voice, const Beam& beam, const BeamLevels& levels) {
+  const music::StaffPosition where = voice.staff_position(beam.first);
+  switch (beam.forced != nullptr ? beam.forced->side : ForcedBeam::Side::automatic) {
+    case ForcedBeam::Side::up: return Stem::up;
+    case ForcedBeam::Side::down: return Stem::down;
+    case ForcedBeam::Side::flipped: return opposite(music::stem_for_level(levels.mean(where.middle_line), where));
+    default: return music::automatic_stem(levels.mean(where.middle_line), where);
+  }
+}
+
+/// Also tells the notes which beam they are under, and gives the beam its stem.
 void count_beams(BarVoice& voice, int number) {
-  const Beam& beam = voice.beams[number];
+  Beam& beam = voice.beams[number];
   const bool given = beam.forced != nullptr && beam.forced->beams;
+  BeamLevels levels;
   for (int index = beam.first; index <= beam.last; ++index) {
     const Note& note = voice.notes[index];
     voice.places[index].beam = number;
@@ -88,30 +110,12 @@ void count_beams(BarVoice& voice, int number) {
     } else if (!note.member) {
       voice.places[index].beams = floor_log2(music::quarter) - floor_log2(note.duration);
     }
+    if (!note.rest) {
+      levels.sum += note.level;
+      ++levels.pitched;
+    }
   }
-}
-
-/// A beam of rests only counts as lying on the middle line.
-float mean_level(const BarVoice& voice, const Beam& beam) {
-  int sum = 0;
-  int count = 0;
-  for (const Note& note : voice.notes.subspan(beam.first, beam.last - beam.first + 1)) {
-    if (note.rest) continue;
-    sum += note.level;
-    ++count;
-  }
-  if (count == 0) return static_cast<float>(voice.places[beam.first].middle_line);
-  return static_cast<float>(sum) / static_cast<float>(count);
-}
-
-Stem stem_of(const BarVoice& voice, const Beam& beam) {
-  const music::StaffPosition where = voice.staff_position(beam.first);
-  switch (beam.forced != nullptr ? beam.forced->side : ForcedBeam::Side::automatic) {
-    case ForcedBeam::Side::up: return Stem::up;
-    case ForcedBeam::Side::down: return Stem::down;
-    case ForcedBeam::Side::flipped: return opposite(music::stem_for_level(mean_level(voice, beam), where));
-    default: return music::automatic_stem(mean_level(voice, beam), where);
-  }
+  beam.stem = stem_of(voice, beam, levels);
 }
 
 }  // namespace
@@ -122,10 +126,7 @@ void group_beams(BarVoice& voice, const music::BarTime& time, const music::Meter
   add_forced_beams(voice, time, reporter);
   add_tuplet_beams(voice);
   for (const auto& [first, last] : automatic.find(voice, time.length, meter)) add_unless_taken(voice, first, last);
-  for (int index = 0; index < count_of(voice.beams); ++index) {
-    count_beams(voice, index);
-    voice.beams[index].stem = stem_of(voice, voice.beams[index]);
-  }
+  for (int index = 0; index < count_of(voice.beams); ++index) count_beams(voice, index);
 }
 
 }  // namespace tov::bar

@@ -24,9 +24,13 @@ constexpr Slots slot(int index) { return Slots{1} << index; }
 constexpr Slots slots_from(int first, int last) { return (slot(last) << 1) - slot(first); }
 
 struct Pattern {
+  constexpr Pattern(int first, int last, bool eighths_only = false)
+      : first(first), last(last), eighths_only(eighths_only), slots(slots_from(first, last)) {}
+
   int first;
   int last;
-  bool eighths_only = false;
+  bool eighths_only;
+  Slots slots;
 };
 
 constexpr bool eighths = true;
@@ -110,8 +114,8 @@ class Part {
   }
 
   bool fits(const Pattern& pattern) const {
-    return (slots_from(pattern.first, pattern.last) & ~free_) == 0 && has(starts_, pattern.first) &&
-           has(ends_, pattern.last) && starting_[pattern.first] != ending_[pattern.last];
+    return (pattern.slots & ~free_) == 0 && has(starts_, pattern.first) && has(ends_, pattern.last) &&
+           starting_[pattern.first] != ending_[pattern.last];
   }
 
   /// Two quarters' worth of notes that are not all eighths still give their first quarter, if a note ends with it.

@@ -73,6 +73,20 @@ TEST(BeamGroups, TheSideFollowsTheMeanLevelUnlessTheVoiceOrTheUserDecides) {
   expect_excerpts(excerpts, {.meter = "1 4 0 0"});
 }
 
+TEST(BeamGroups, AnXTupletOfRestsLiesOnTheMiddleLine) {
+  // A stem on the middle line points down, but up in the bass clef.
+  const struct {
+    std::string clefs;
+    std::string side;
+  } cases[] = {{"t", "l"}, {"b", "u"}};
+  for (const auto& [clefs, side] : cases) {
+    const Piece automatic = {.music = "r4x3 r rb /", .clefs = clefs, .meter = "1 4 0 0"};
+    Piece forced = automatic;
+    forced.music = "[" + side + " r4x3 r rb ] /";
+    EXPECT_EQ(typeset(automatic), typeset(forced)) << clefs;
+  }
+}
+
 TEST(BeamGroups, TheNumberOfBeamsFollowsTheDuration) {
   const Excerpt excerpts[] = {
       {"c44x3 c c /", R"(\ibu1)"},          {"c44x6 c c c c c /", R"(\ibbu1)"}, {"c44x6D c c c c /", R"(\ibu1)"},

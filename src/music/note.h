@@ -81,6 +81,9 @@ struct UserSpace {
 };
 
 struct Note : Head {
+  /// Given, so that a new note starts from its fields' defaults alone, not from a record cleared byte by byte first.
+  Note() {}
+
   std::optional<Rest> rest;
   /// In 64ths. The last member of an x-tuplet holds the duration of the whole group, and the others 0.
   int duration = 0;

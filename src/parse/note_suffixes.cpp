@@ -18,6 +18,10 @@ using music::Note;
 void NoteReader::read_suffixes(Note& note, Symbol& symbol) {
   while (true) {
     const char suffix = cursor_.take();
+    if (is_digit(suffix)) {
+      read_digit(symbol, digit_value(suffix));
+      continue;
+    }
     switch (suffix) {
       case ' ': return;
       case '.': symbol.ending = Ending::dotted_pair; return;
@@ -30,7 +34,6 @@ void NoteReader::read_suffixes(Note& note, Symbol& symbol) {
 }
 
 void NoteReader::read_suffix(Note& note, Symbol& symbol, char suffix) {
-  if (is_digit(suffix)) return read_digit(symbol, digit_value(suffix));
   if (suffix == 'A' && cursor_.take_if('o')) {
     note.keep_accidental_order = true;
     return;

@@ -15,6 +15,7 @@ void NoteReader::read_rest_of_pair() {
   const int duration = music::first_of_pair(pair, written);
   if (duration > written) {
     set_duration(duration);
+    if (voice_.last().member) share_out(duration);
     voice_.advance(duration - written);
     beams_.lengthen_note(voice_.time() - (duration - written));
   }
@@ -105,12 +106,11 @@ void NoteReader::end_note(int duration) {
   beams_.end_note();
 }
 
-/// Of the last note, or of the x-tuplet that ends with it.
+/// Of the last note, or of the x-tuplet that ends with it, whose last member holds the duration of the whole group.
 void NoteReader::set_duration(int duration) {
   Note& note = voice_.last();
   note.duration = duration;
   note.length = static_cast<float>(duration);
-  if (note.member) share_out(duration);
   if (note.rest && duration != voice_.bar_length()) note.rest->whole_bar = false;
 }
 

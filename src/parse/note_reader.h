@@ -59,6 +59,7 @@ class NoteReader {
   music::Tremolo read_tremolo();
   void read_items_before_member();
   void read_member();
+  /// Gives the members of the x-tuplet that ends with the last note their lengths.
   void share_out(int duration);
 
   input::Cursor& cursor_;

@@ -57,6 +57,7 @@ void NoteReader::read_tuplet(const Symbol& first, int duration) {
   note.double_dotted = false;
   if (note.rest) note.rest->whole_bar = false;
   end_note(duration);
+  share_out(duration);
 }
 
 music::Tremolo NoteReader::read_tremolo() {

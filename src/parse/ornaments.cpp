@@ -131,18 +131,17 @@ OrnamentKind Ornaments::read_editorial_accidental() {
 
 /// Everything that the head has so far is repeated, but never its shifts.
 void Ornaments::start_repeating() {
-  std::vector<OrnamentKind>& kinds = repeated_[voice_.voice()];
-  kinds.clear();
-  for (const Ornament& ornament : voice_.last_head().ornaments) kinds.push_back(ornament.kind);
+  repeated_.clear();
+  for (const Ornament& ornament : voice_.last_head().ornaments) repeated_.push_back(ornament.kind);
 }
 
 void Ornaments::stop_repeating() {
   repeat_on(voice_.last_head());
-  repeated_ = music::PerVoice<std::vector<OrnamentKind>>();
+  repeated_.clear();
 }
 
 void Ornaments::repeat_on(music::Head& head) {
-  for (const OrnamentKind kind : repeated_[voice_.voice()]) {
+  for (const OrnamentKind kind : repeated_) {
     if (!head.has(kind)) place(head, {.kind = kind, .trill_noteheads = last_trill_noteheads_});
   }
 }

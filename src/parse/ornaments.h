@@ -16,7 +16,7 @@ class Ornaments {
   /// Gives the head the ornaments that are being repeated.
   void repeat_on(music::Head& head);
   /// Repeats end with their voice.
-  void end_voice() { repeated_[voice_.voice()].clear(); }
+  void end_voice() { repeated_.clear(); }
   void end_block() { last_trill_noteheads_ = default_trill_noteheads; }
 
  private:
@@ -33,7 +33,7 @@ class Ornaments {
 
   input::Cursor& cursor_;
   VoiceBuilder& voice_;
-  music::PerVoice<std::vector<music::OrnamentKind>> repeated_;
+  std::vector<music::OrnamentKind> repeated_;             // in the voice that is being read
   float last_trill_noteheads_ = default_trill_noteheads;  // which a repeated trill takes
 };
 

@@ -15,8 +15,10 @@ inline constexpr int highest_level = 88;
 
 constexpr bool is_note_letter(char c) { return c >= 'a' && c <= 'g'; }
 
+/// Of a letter from a to g. Octaves start at C, so A and B are the top of theirs.
 constexpr int level_of(char letter, int octave) {
-  return steps_per_octave * octave + modulo(letter - 'c', steps_per_octave) + 1;
+  const int steps_from_c = letter >= 'c' ? letter - 'c' : letter - 'a' + 5;
+  return steps_per_octave * octave + steps_from_c + 1;
 }
 
 /// The octave of `level` that lies within three steps of `reference`.

@@ -65,7 +65,6 @@ Note& NoteReader::add_note(char letter) {
   Note& note = voice_.add_note();
   if (letter == 'r') note.rest.emplace();
   attachments_.ornaments().repeat_on(note);
-  attachments_.slurs().start_note(note);
   return note;
 }
 

@@ -40,7 +40,7 @@ void Slurs::read(bool in_tuplet) {
   if (item.starts) item.height = height_of_curvature(default_curvature_);
   if (item.id != 'v' || in_tuplet) read_options(item, in_tuplet);
   if (is_one_of(symbol, "({")) {
-    voice_.next().slurs.push_back(item);
+    hang_on_next_note(item);
   } else {
     hang_on_last_head(item);
   }
@@ -136,10 +136,11 @@ void Slurs::step_default_curvature(int step) {
                                       : "Default slur curvature decremented below f, resetting");
 }
 
-void Slurs::start_note(const music::Note& note) {
-  if (note.slurs.empty()) return;
-  const int last = voice_.count() - 1;
-  for (int item = 0; item < count_of(note.slurs); ++item) waiting_.push_back({last, item});
+/// The item waits for the level of its note, and goes on waiting while that is a rest.
+void Slurs::hang_on_next_note(const SlurItem& item) {
+  std::vector<SlurItem>& items = voice_.next().slurs;
+  waiting_.push_back({voice_.count(), count_of(items)});
+  items.push_back(item);
 }
 
 void Slurs::give_waiting_items(int level) {
@@ -148,6 +149,7 @@ void Slurs::give_waiting_items(int level) {
 }
 
 void Slurs::give_to_chord_note(int level) {
+  std::erase_if(waiting_, [&](const Place& place) { return place.note == voice_.count(); });
   for (SlurItem& item : std::exchange(voice_.next().slurs, {})) {
     item.level = level;
     item.on_chord_note = true;

@@ -19,8 +19,6 @@ class Slurs {
   /// Steps the curvature that PostScript slurs start with up or down by one.
   void step_default_curvature(int step);
 
-  /// The items typed before the last note, which is this one, wait for a level, and go on waiting if that is a rest.
-  void start_note(const music::Note& note);
   void give_level(int level) {
     if (!waiting_.empty()) give_waiting_items(level);
   }
@@ -42,6 +40,7 @@ class Slurs {
   music::SlurShift read_break_shift();
   bool toggle(char id);
   void hang_on_last_head(music::SlurItem item);
+  void hang_on_next_note(const music::SlurItem& item);
   void give_waiting_items(int level);
 
   input::Cursor& cursor_;
@@ -49,7 +48,7 @@ class Slurs {
   bool postscript_;
   int default_curvature_ = 0;
   music::PerVoice<std::string> open_ids_;
-  std::vector<Place> waiting_;
+  std::vector<Place> waiting_;  // items typed before their note, until it has a level
 };
 
 }  // namespace tov::parse

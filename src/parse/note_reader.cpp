@@ -26,10 +26,17 @@ void NoteReader::read_rest_of_pair() {
   }
 }
 
-/// The second note of a pair has its duration from the first, and may itself start a pair.
+/// The second note of a pair has its duration from the first, and may itself start a pair. A note whose letter comes
+/// straight after the blank that ends the one before is read on here, just as the next symbol would be.
 void NoteReader::read_notes(char letter, std::optional<int> second_duration) {
-  while (const std::optional<Pair> pair = read_note(letter, second_duration)) {
-    second_duration = music::second_of_pair(*pair, voice_.last().duration);
+  while (true) {
+    if (const std::optional<Pair> pair = read_note(letter, second_duration)) {
+      second_duration = music::second_of_pair(*pair, voice_.last().duration);
+    } else if (input::starts_note(cursor_.peek())) {
+      second_duration.reset();
+    } else {
+      return;
+    }
     letter = cursor_.take();
   }
 }

@@ -18,7 +18,8 @@ class NoteReader {
              music::Block& block)
       : cursor_(cursor), voice_(voice), beams_(beams), attachments_(attachments), block_(block) {}
 
-  /// With the cursor on the first letter, which has just been taken. Reads a whole pair or x-tuplet.
+  /// With the cursor on the first letter, which has just been taken. Reads a whole pair or x-tuplet, and whatever
+  /// notes follow it with a single blank between.
   void read(char letter) { read_notes(letter, std::nullopt); }
   /// With the cursor on a "." or "," that stands apart from the pair's first note.
   void read_rest_of_pair();

@@ -20,16 +20,15 @@ int Channel::next_note_ticks(float length) {
   return ticks;
 }
 
-void Channel::play(std::span<const Tone> tones, int ticks, int gap_ticks) {
-  keys_to_strike_.clear();
-  for (const Tone& tone : tones) {
-    if (!(tone.tied && keep_down(tone.key))) keys_to_strike_.push_back(tone.key);
-  }
+void Channel::play(std::span<Tone> tones, int ticks, int gap_ticks) {
+  for (Tone& tone : tones) tone.tied = tone.tied && keep_down(tone.key);
   release();
 
   // A note starts on its time, whatever gap the one before kept.
   track_.wait(lag_ticks_ + take_rest_ticks());
-  for (const int key : keys_to_strike_) track_.add_event({note_on + track_.channel(), key, velocity_});
+  for (const Tone& tone : tones) {
+    if (!tone.tied) track_.add_event({note_on + track_.channel(), tone.key, velocity_});
+  }
 
   track_.wait(ticks - gap_ticks);
   lag_ticks_ = gap_ticks;

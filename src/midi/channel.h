@@ -12,7 +12,7 @@ namespace tov::midi {
 /// What one note head sounds.
 struct Tone {
   int key = 0;
-  bool tied = false;  // to the same key of the note before
+  bool tied = false;  // to the same key of the note before, while that is down
 };
 
 /// A note's keys stay down until the next note is known, because that may be tied to them.
@@ -22,8 +22,8 @@ class Channel {
 
   /// The ticks that the next note lasts. Those of a septuplet differ, so that seven of them fill their time.
   int next_note_ticks(float length);
-  /// The note must last at least as long as the gap.
-  void play(std::span<const Tone> tones, int ticks, int gap_ticks);
+  /// The note must last at least as long as the gap. A tone whose key is no longer down is struck, and not tied.
+  void play(std::span<Tone> tones, int ticks, int gap_ticks);
   void rest(float length) { rest_length_ += length; }
 
   /// Ends the last note, so that nothing can be tied to it.
@@ -46,7 +46,6 @@ class Channel {
   Track track_;
   int velocity_;
   std::vector<int> keys_down_;
-  std::vector<int> keys_to_strike_;
   float rest_length_ = 0;  // since the last note, in 64ths
   int lag_ticks_ = 0;      // by which the track falls short of the music: the last note ended its gap early
   int quarter_septuplets_ = 0;

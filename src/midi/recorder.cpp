@@ -149,7 +149,7 @@ void Recorder::record_note(Player& player, const music::Note& note, const Tuning
     reporter_.console();
     reporter_.fail_on_console("21 chord notes is too many for midi processor");
   }
-  const std::span<const Tone> tones = player.reader.read_note(note, tuning);
+  const std::span<Tone> tones = player.reader.read_note(note, tuning);
   for (int head = 0; head < count_of(tones); ++head) {
     const int key = tones[head].key;
     if (key < 0 || key > highest_data_byte) fail(head_of(note, head).spot, bar, "This note is outside the midi range!");

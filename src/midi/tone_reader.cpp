@@ -6,7 +6,7 @@
 
 namespace tov::midi {
 
-std::span<const Tone> ToneReader::read_note(const music::Note& note, const Tuning& tuning) {
+std::span<Tone> ToneReader::read_note(const music::Note& note, const Tuning& tuning) {
   tones_.resize(1);
   // The main note is read last, so that its accidental does not alter a chord note on the same level.
   for (const music::Head& head : note.chord_notes) tones_.push_back(tone_of(head, note, tuning));

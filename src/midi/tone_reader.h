@@ -21,7 +21,7 @@ class ToneReader {
   explicit ToneReader(bool postscript_slurs) : postscript_slurs_(postscript_slurs) {}
 
   /// One tone for each head. They are valid until the next call.
-  std::span<const Tone> read_note(const music::Note& note, const Tuning& tuning);
+  std::span<Tone> read_note(const music::Note& note, const Tuning& tuning);
   void read_rest();
   /// For a voice that is left out of a block.
   void fall_silent();

@@ -50,8 +50,9 @@ Recorder::Recorder(const input::Setup& setup, const Settings& settings, std::bit
 
 void Recorder::add_player(int staff, bool upper, bool postscript_slurs) {
   const int instrument = setup_.ensemble.instrument_of(staff);
-  const Channel channel(channel_number(count_of(players_)), settings_.instruments[instrument].velocity, reporter_);
-  players_.push_back({staff, upper, instrument, ToneReader(postscript_slurs), channel});
+  players_.push_back(
+      {staff, upper, instrument, ToneReader(postscript_slurs),
+       Channel(channel_number(count_of(players_)), settings_.instruments[instrument].velocity, reporter_)});
 }
 
 void Recorder::perform_command(input::Cursor& cursor) {

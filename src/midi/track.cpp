@@ -6,13 +6,6 @@
 namespace tov::midi {
 namespace {
 
-// A delta time is written in up to four groups of seven bits, of which all but the last are flagged.
-constexpr int group_bits = 7;
-constexpr int most_groups = 4;
-constexpr int group_flag = 1 << group_bits;
-constexpr int group_mask = group_flag - 1;
-constexpr int longest_delta = (1 << most_groups * group_bits) - 1;
-
 /// Any key would do for ending a note that does not sound.
 constexpr int silent_key = 62;
 
@@ -25,20 +18,12 @@ void Track::wait(int ticks) {
   if (waiting_ticks_ > longest_delta) fail_on_delta_time(reporter_);
 }
 
-/// The event is written in the room after the track's bytes.
-void Track::add_event(std::initializer_list<int> bytes) {
-  make_room(most_groups + bytes.size());
-  const int delta_ticks = std::exchange(waiting_ticks_, 0);
-  char* const event = buffer_.data() + size_;
-  std::size_t size = 0;
-  int shift = 0;  // of the highest group that is not empty
-  while (delta_ticks >> (shift + group_bits) > 0) shift += group_bits;
-  for (; shift > 0; shift -= group_bits) {
-    event[size++] = static_cast<char>(group_flag | (delta_ticks >> shift & group_mask));
-  }
-  event[size++] = static_cast<char>(delta_ticks & group_mask);
-  for (const int byte : bytes) event[size++] = static_cast<char>(byte);
-  size_ += size;
+/// The room is written before it is read, so it needs no clearing.
+void Track::grow(std::size_t least_capacity) {
+  capacity_ = std::max(2 * capacity_, least_capacity);
+  std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(capacity_);
+  std::copy_n(buffer_.get(), size_, buffer.get());
+  buffer_ = std::move(buffer);
 }
 
 void Track::mark_time() {
@@ -68,8 +53,7 @@ int Track::replay_passage(int number, int lag_ticks) {
     add_event({});  // the delta time alone, before the passage's own bytes
     const std::size_t size = passage.start + passage.size - first_event;
     make_room(size);
-    std::copy_n(buffer_.begin() + static_cast<std::ptrdiff_t>(first_event), size,
-                buffer_.begin() + static_cast<std::ptrdiff_t>(size_));
+    std::copy_n(buffer_.get() + first_event, size, buffer_.get() + size_);
     size_ += size;
   }
   bytes_replayed_ += size_ - size_before;

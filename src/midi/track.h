@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "common/numbers.h"
 #include "common/reporter.h"
@@ -39,7 +40,21 @@ class Track {
 
   /// Lets time pass before the next event.
   void wait(int ticks);
-  void add_event(std::initializer_list<int> bytes);
+  /// The event is written in the room after the track's bytes.
+  void add_event(std::initializer_list<int> bytes) {
+    make_room(most_groups + bytes.size());
+    const int delta_ticks = std::exchange(waiting_ticks_, 0);
+    char* const event = buffer_.get() + size_;
+    std::size_t size = 0;
+    int shift = 0;  // of the highest group that is not empty
+    while (delta_ticks >> (shift + group_bits) > 0) shift += group_bits;
+    for (; shift > 0; shift -= group_bits) {
+      event[size++] = static_cast<char>(group_flag | (delta_ticks >> shift & group_mask));
+    }
+    event[size++] = static_cast<char>(delta_ticks & group_mask);
+    for (const int byte : bytes) event[size++] = static_cast<char>(byte);
+    size_ += size;
+  }
   /// Writes the time that has passed, with an event that does nothing.
   void mark_time();
 
@@ -51,11 +66,18 @@ class Track {
   int replay_passage(int number, int lag_ticks = 0);
 
   int channel() const { return channel_; }
-  std::string_view bytes() const { return {buffer_.data(), size_}; }
+  std::string_view bytes() const { return {buffer_.get(), size_}; }
   /// Without the passages that were played again.
   int bytes_recorded() const { return static_cast<int>(size_ - bytes_replayed_); }
 
  private:
+  // A delta time is written in up to four groups of seven bits, of which all but the last are flagged.
+  static constexpr int group_bits = 7;
+  static constexpr int most_groups = 4;
+  static constexpr int group_flag = 1 << group_bits;
+  static constexpr int group_mask = group_flag - 1;
+  static constexpr int longest_delta = (1 << most_groups * group_bits) - 1;
+
   struct Passage {
     std::size_t start = 0;
     std::size_t size = 0;
@@ -65,15 +87,17 @@ class Track {
 
   /// Gives the buffer room for `size` more bytes after the track's.
   void make_room(std::size_t size) {
-    if (buffer_.size() - size_ < size) buffer_.resize(std::max(2 * buffer_.size(), size_ + size));
+    if (capacity_ - size_ < size) grow(size_ + size);
   }
+  void grow(std::size_t least_capacity);
   /// Moves `position` past the delta time that starts there.
   int read_delta_time(std::size_t& position) const;
 
   int channel_;
   Reporter& reporter_;
-  std::vector<char> buffer_;  // the track's bytes, then room for those that follow
-  std::size_t size_ = 0;      // of the track
+  std::unique_ptr<char[]> buffer_;  // the track's bytes, then room for those that follow
+  std::size_t capacity_ = 0;
+  std::size_t size_ = 0;  // of the track
   int waiting_ticks_ = 0;
   std::array<Passage, highest_macro_number + 1> passages_;
   int open_passage_ = 0;

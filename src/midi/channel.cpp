@@ -35,11 +35,6 @@ void Channel::play(std::span<Tone> tones, int ticks, int gap_ticks) {
   for (const Tone& tone : tones) keys_down_.push_back(tone.key);
 }
 
-void Channel::release() {
-  for (const int key : keys_down_) track_.add_event({note_off + track_.channel(), key, 0});
-  keys_down_.clear();
-}
-
 void Channel::catch_up(int gap_ticks) {
   release();
   // What is due sooner than a gap ahead, as a short rest before the first note is, stays as lag.

@@ -27,7 +27,10 @@ class Channel {
   void rest(float length) { rest_length_ += length; }
 
   /// Ends the last note, so that nothing can be tied to it.
-  void release();
+  void release() {
+    for (const int key : keys_down_) track_.add_event({note_off + track_.channel(), key, 0});
+    keys_down_.clear();
+  }
   /// Ends the last note and writes the rest that follows it, up to a gap before the next note is due.
   void catch_up(int gap_ticks);
 

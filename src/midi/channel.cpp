@@ -21,7 +21,9 @@ int Channel::next_note_ticks(float length) {
 }
 
 void Channel::play(std::span<Tone> tones, int ticks, int gap_ticks) {
-  for (Tone& tone : tones) tone.tied = tone.tied && keep_down(tone.key);
+  for (Tone& tone : tones) {
+    if (tone.tied) tone.tied = keep_down(tone.key);
+  }
   release();
 
   // A note starts on its time, whatever gap the one before kept.

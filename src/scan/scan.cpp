@@ -41,7 +41,7 @@ class Scanner {
       : store_(store), survey_(survey), cursor_(store, reporter, survey.setup.first_music_line) {}
 
   void run() {
-    while (const std::optional<char> first = next_symbol()) scan_symbol(*first);
+    while (next_symbol()) scan_symbol(last_symbol_);
     if (bars_.block_has_notes()) {
       cursor_.reporter().both();
       cursor_.reporter().message("WARNING: Input ended in the middle of a block, which is left out");
@@ -50,14 +50,14 @@ class Scanner {
   }
 
  private:
-  /// Takes the first character of the next symbol.
-  std::optional<char> next_symbol() {
+  /// Takes the first character of the next symbol into `last_symbol_`. Returns false at the end of the music.
+  bool next_symbol() {
     while (const std::optional<char> first = cursor_.take_non_blank()) {
       last_symbol_ = *first;
-      if (*first != '%' || cursor_.column() != 1) return first;
+      if (*first != '%' || cursor_.column() != 1) return true;
       cursor_.skip_line();
     }
-    if (is_one_of(last_symbol_, "/%")) return std::nullopt;
+    if (is_one_of(last_symbol_, "/%")) return false;
     warn_about_missing_slash(cursor_.reporter(), last_symbol_);
     store_.supply_final_slash();
     return next_symbol();

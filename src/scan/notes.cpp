@@ -33,10 +33,12 @@ void check_undotted(const Cursor& cursor, int dots) {
 }  // namespace
 
 void NoteScanner::scan(char name, std::optional<Pair> pair) {
-  scan_note({.rest = name == 'r', .completes = pair});
+  Symbol first = {.rest = name == 'r', .completes = pair};
+  scan_note(first);
   while (last_.begins) {
     const char next = cursor_.expect("abcdefgr", R"(Expected note name or "r" here!)");
-    scan_note({.rest = next == 'r', .octave_sign = last_.octave_sign, .completes = last_.begins});
+    Symbol second = {.rest = next == 'r', .octave_sign = last_.octave_sign, .completes = last_.begins};
+    scan_note(second);
   }
 }
 
@@ -58,7 +60,7 @@ void NoteScanner::end_block() const {
   cursor_.reporter().fail("You must enter the same multibar rest in ALL parts");
 }
 
-void NoteScanner::scan_note(Symbol symbol) {
+void NoteScanner::scan_note(Symbol& symbol) {
   symbol.whole_bar = symbol.rest && repeats_whole_bar_rest();
   symbol.in_forced_beam = switches_.forced_beam;
   symbol.digits = symbol.completes ? 1 : 0;  // the second note of a pair has no duration digit

@@ -42,7 +42,7 @@ class NoteScanner {
     int duration = 0;
   };
 
-  void scan_note(Symbol symbol);
+  void scan_note(Symbol& symbol);
   bool repeats_whole_bar_rest() const;
 
   bool read_option(Symbol& symbol);

@@ -50,7 +50,7 @@ Pair NoteScanner::scan_pair_mark() {
   if (!last_.tuplet) check_undotted(cursor_, last_.dots);
   bars_.take_back(last_.duration, last_.tuplet ? count_of(tuplet_shares_) : 1);
   last_.duration = music::first_of_pair(pair, last_.duration);
-  count(last_);
+  count_last();
   return pair;
 }
 
@@ -70,8 +70,8 @@ void NoteScanner::scan_note(Symbol& symbol) {
   symbol.duration = duration_of(symbol);
   if (symbol.duration == 0) cursor_.fail("This note would be shorter than a 64th!", -1);
   check_multibar_rest_is_kept(symbol);
-  count(symbol);
   last_ = symbol;
+  count_last();
 }
 
 bool NoteScanner::repeats_whole_bar_rest() const {
@@ -196,7 +196,8 @@ void NoteScanner::check_multibar_rest_is_kept(const Symbol& symbol) {
   if (!alone || !(symbol.multibar || symbol.whole_bar)) multibar_rest_broken_ = true;
 }
 
-void NoteScanner::count(const Symbol& symbol) {
+void NoteScanner::count_last() {
+  const Symbol& symbol = last_;
   if (symbol.in_forced_beam && symbol.duration >= music::quarter && !symbol.tuplet) {
     cursor_.fail("Unbeamable thing in forced beam!");
   }

@@ -42,6 +42,7 @@ class NoteScanner {
     int duration = 0;
   };
 
+  /// Reads the options of the note or rest that `symbol` starts, counts it and keeps it as the last.
   void scan_note(Symbol& symbol);
   bool repeats_whole_bar_rest() const;
 
@@ -55,7 +56,8 @@ class NoteScanner {
   void warn_about_octave() const;
 
   int duration_of(const Symbol& symbol);
-  void count(const Symbol& symbol);
+  /// Into its bar, with the checks that its duration decides.
+  void count_last();
   void check_multibar_rest_is_kept(const Symbol& symbol);
 
   Cursor& cursor_;

@@ -12,10 +12,11 @@ namespace {
 /// The digits of the 64th, the 32nd and so on up to the breve.
 constexpr std::array value_digits = {6, 3, 1, 8, 4, 2, 0, 9};
 
-/// What each digit stands for; 0 for the digits that stand for no value.
-constexpr std::array<int, 10> digit_values = [] {
-  std::array<int, 10> values{};
+/// What each code stands for: a digit, or 16 for the sixteenth of a meter; 0 for the codes that stand for no value.
+constexpr std::array<int, 17> code_values = [] {
+  std::array<int, 17> values{};
   for (int power = 0; power < count_of(value_digits); ++power) values[value_digits[power]] = 1 << power;
+  values[16] = values[1];
   return values;
 }();
 
@@ -27,8 +28,7 @@ constexpr std::array<int, 10> digit_values = [] {
 }  // namespace
 
 int note_value(int code, Reporter& reporter) {
-  const int digit = code == 16 ? 1 : code;
-  const int value = digit >= 0 && digit < count_of(digit_values) ? digit_values[digit] : 0;
+  const int value = code >= 0 && code < count_of(code_values) ? code_values[code] : 0;
   if (value == 0) refuse_note_value(code, reporter);
   return value;
 }

@@ -64,9 +64,11 @@ void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance&
   if (!note.dynamics.empty()) dynamics_.write(site);
   heads_.write_chord_notes(site);
   heads_.write_breath(site);
-  // A centred rest, which fills its bar, takes a fermata to the middle of the bar with it.
-  const bool fermata_centred = in_centred_rest_ && !in_multibar_rest_;
-  heads_.write_ornaments(site, slur_level, fermata_centred ? centred_fermata(note) : std::nullopt);
+  if (!note.ornaments.empty()) {
+    // A centred rest, which fills its bar, takes a fermata to the middle of the bar with it.
+    const bool fermata_centred = in_centred_rest_ && !in_multibar_rest_;
+    heads_.write_ornaments(site, slur_level, fermata_centred ? centred_fermata(note) : std::nullopt);
+  }
   heads_.write_accidental(site, clearance.big_accidental);
   heads_.write_dot_shift(site);
   write_stem_length(site);

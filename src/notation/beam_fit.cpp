@@ -141,6 +141,11 @@ void insert_in_order(std::vector<float>& slopes, float slope) {
   *place = slope;
 }
 
+/// Of notes at different places.
+float slope_between(const StemmedNote& left, const StemmedNote& right) {
+  return static_cast<float>(right.level - left.level) / (right.distance - left.distance);
+}
+
 /// Each pair of notes once, with the slopes in order.
 Poll collect_slopes(std::span<const StemmedNote> notes, std::vector<float>& slopes) {
   slopes.clear();
@@ -148,7 +153,7 @@ Poll collect_slopes(std::span<const StemmedNote> notes, std::vector<float>& slop
   for (auto left = notes.begin(); left != notes.end(); ++left) {
     for (auto right = left + 1; right != notes.end(); ++right) {
       if (right->distance <= left->distance) continue;
-      const float slope = static_cast<float>(right->level - left->level) / (right->distance - left->distance);
+      const float slope = slope_between(*left, *right);
       insert_in_order(slopes, slope);
       const int votes = votes_for(slope);
       poll.votes += votes;
@@ -189,6 +194,8 @@ BeamFit BeamFitter::fit(std::span<const StemmedNote> notes, music::Stem stem, Sl
 
 /// Of two middle slopes the flatter wins; if they only differ in sign, all the others decide.
 float BeamFitter::median_slope(std::span<const StemmedNote> notes) {
+  // Two notes have one slope.
+  if (notes.size() == 2 && notes[1].distance > notes[0].distance) return slope_between(notes[0], notes[1]);
   const Poll poll = collect_slopes(notes, slopes_);
   if (poll.votes == 0) return 0;
   const float upper = slope_at(slopes_, poll.votes / 2);

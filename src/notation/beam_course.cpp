@@ -29,16 +29,19 @@ void BeamCourse::fit_beams(const bar::BarVoice& voice, float slope_scale) {
 }
 
 BeamCourse::FittedBeam BeamCourse::fit_beam(const bar::BarVoice& voice, const bar::Beam& beam, float slope_scale) {
+  const int length = beam.last - beam.first + 1;
+  const auto notes = voice.notes.subspan(beam.first, length);
+  const auto places = std::span(voice.places).subspan(beam.first, length);
   stemmed_.clear();
   bool has_members = false;
-  const float start = voice.places[beam.first].position;
-  for (int index = beam.first; index <= beam.last; ++index) {
-    const music::Note& note = voice.notes[index];
-    const bar::Place& place = voice.places[index];
+  const float start = places.front().position;
+  for (int index = 0; index < length; ++index) {
+    const music::Note& note = notes[index];
+    const bar::Place& place = places[index];
     if (!note.rest) stemmed_.push_back({place.position - start, note.level, place.beams, place.middle_line});
     has_members = has_members || note.member;
   }
-  if (stemmed_.empty()) return {{{voice.places[beam.first].middle_line, 0, slope_scale}}, has_members};
+  if (stemmed_.empty()) return {{{places.front().middle_line, 0, slope_scale}}, has_members};
   return {fitter_.fit(stemmed_, beam.stem, sloping_of(beam, has_members), slope_scale), has_members};
 }
 

@@ -83,11 +83,14 @@ class Fitting {
 
   void pull_towards_staff(bool horizontal) {
     const float length = notes_.back().distance;
+    const float reach = extra_beams(notes_.front()) * extra_beam_depth + farthest_from_middle;
     const auto old_start = static_cast<float>(line_.level);
     const float old_end = line_.level_at(length);
-    const float start = within_reach(old_start, notes_.front());
-    const float end = within_reach(old_end, notes_.back());
-    if (start == old_start && end == old_end) return;
+    const bool start_too_far = is_too_far(old_start, notes_.front(), reach);
+    const bool end_too_far = is_too_far(old_end, notes_.back(), reach);
+    if (!start_too_far && !end_too_far) return;
+    const float start = start_too_far ? within_reach(notes_.front(), reach) : old_start;
+    const float end = end_too_far ? within_reach(notes_.back(), reach) : old_end;
     line_.level = nearest(start);
     if (!horizontal && length > 0) line_.slope = nearest((end - start) * line_.slope_scale / length);
   }
@@ -110,11 +113,13 @@ class Fitting {
     return stems;
   }
 
-  float within_reach(float level, const StemmedNote& note) const {
-    const float reach = extra_beams(notes_.front()) * extra_beam_depth + farthest_from_middle;
-    const auto middle = static_cast<float>(note.middle_line);
-    const bool too_far = (level - middle) * direction_ + reach < 0;
-    return too_far ? static_cast<float>(nearest(middle - reach * direction_)) : level;
+  /// Whether a beam at this level is too far from the middle line for the note's stem to reach it.
+  bool is_too_far(float level, const StemmedNote& note, float reach) const {
+    return (level - static_cast<float>(note.middle_line)) * direction_ + reach < 0;
+  }
+
+  float within_reach(const StemmedNote& note, float reach) const {
+    return static_cast<float>(nearest(static_cast<float>(note.middle_line) - reach * direction_));
   }
 
   std::span<const StemmedNote> notes_;

@@ -98,7 +98,7 @@ class Optimiser {
       return forced.system > std::min(from, to) && forced.system <= std::max(from, to);
     };
     return from != to && best_.bars[from] > 1 && best_.factors[from] <= best_.mean &&
-           std::ranges::none_of(plan_.survey.forced_breaks, would_shift);
+           std::ranges::none_of(plan_.survey().forced_breaks, would_shift);
   }
 
   bool try_move(int from, int to) {

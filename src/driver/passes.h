@@ -1,7 +1,7 @@
 // The two passes over one job's input, as the plain run and the optimiser both use them.
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,11 +15,18 @@
 
 namespace tov::driver {
 
-/// What the first pass hands to the second.
-struct Plan {
+/// What the first pass finds in the input, whatever bars each system is given.
+struct Findings {
   scan::Survey survey;
   std::vector<layout::BarWidth> widths;  // of the survey's bars
+};
+
+/// What the first pass hands to the second.
+struct Plan {
+  std::shared_ptr<const Findings> findings;  // shared by the optimiser's trials
   layout::Layout layout;
+
+  const scan::Survey& survey() const { return findings->survey; }
 };
 
 class Passes {
@@ -38,17 +45,15 @@ class Passes {
   std::string write_tex(const Plan& plan, const score::Score& score);
 
  private:
-  scan::Survey scan_again();
+  /// Chooses the bars of each system, unless they are given.
+  Plan lay_out(std::shared_ptr<const Findings> findings, std::span<const int> bars_per_system = {});
+  std::shared_ptr<const Findings> find_again();
 
   const std::string& job_;
   input::LineStore& store_;
   Reporter& reporter_;
-  /// The survey of a later run that had nothing to say, as every other would be, and the widths of its bars.
-  struct QuietSurvey {
-    scan::Survey survey;
-    std::vector<layout::BarWidth> widths;
-  };
-  std::optional<QuietSurvey> quiet_;
+  /// What a later run that had nothing to say found, as every other would.
+  std::shared_ptr<const Findings> quiet_;
 };
 
 }  // namespace tov::driver

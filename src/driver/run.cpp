@@ -39,7 +39,7 @@ void write_outputs(const Job& job, const Plan& plan, const input::LineStore& sto
   reporter.console();
   reporter.message("Starting second TOV pass");
   reporter.console();
-  const scan::Survey& survey = plan.survey;
+  const scan::Survey& survey = plan.survey();
   std::optional<midi::Recorder> recorder;
   if (survey.midi) {
     recorder.emplace(survey.setup, *survey.midi, survey.two_voice_staves, survey.postscript_slurs, store, reporter);
@@ -65,7 +65,7 @@ void process(const Job& job, Reporter& reporter) {
     reporter.both(" Starting first TOV pass");
   }
   Plan plan = passes.first(job.optimise);
-  if (plan.survey.optimise) return optimise(std::move(plan), passes, reporter);
+  if (plan.survey().optimise) return optimise(std::move(plan), passes, reporter);
 
   reporter.both("\n Done with first pass\n");
   passes.log_line_count();

@@ -53,30 +53,29 @@ std::string real_text(float value) {
 
 class Optimiser {
  public:
-  Optimiser(Plan plan, Passes& passes, Reporter& reporter)
-      : plan_(std::move(plan)), passes_(passes), reporter_(reporter), trials_(passes, reporter) {
-    for (const layout::System& system : plan_.layout.systems) best_.bars.push_back(system.bars);
-  }
+  Optimiser(Passes& passes, Reporter& reporter) : passes_(passes), reporter_(reporter), trials_(passes, reporter) {}
 
-  void run() {
-    judge_plan();
+  /// The first plan is let go once it is judged, so that only the findings that the trials share stay.
+  void run(Plan first) {
+    for (const layout::System& system : first.layout.systems) best_.bars.push_back(system.bars);
+    judge_plan(std::exchange(first, {}));
     const Arrangement initial = best_;
     int iteration = 1;
     while (make_a_move() && ++iteration <= most_iterations) {
       announce_iteration(reporter_);
-      plan_ = passes_.first_again(best_.bars);
-      judge_plan();
+      judge_plan(passes_.first_again(best_.bars));
     }
     report(initial, iteration);
-    plan_ = passes_.first_again(best_.bars);
-    passes_.write_tex(plan_, passes_.second(plan_));
+    const Plan plan = passes_.first_again(best_.bars);
+    passes_.write_tex(plan, passes_.second(plan));
   }
 
  private:
-  void judge_plan() {
+  void judge_plan(const Plan& plan) {
     passes_.log_line_count();
     ++runs_;
-    best_ = judge(best_.bars, passes_.second(plan_).spacing_factors);
+    best_ = judge(best_.bars, passes_.second(plan).spacing_factors);
+    forced_breaks_ = plan.survey().forced_breaks;
   }
 
   /// Makes the first move that helps, if there is one.
@@ -98,7 +97,7 @@ class Optimiser {
       return forced.system > std::min(from, to) && forced.system <= std::max(from, to);
     };
     return from != to && best_.bars[from] > 1 && best_.factors[from] <= best_.mean &&
-           std::ranges::none_of(plan_.survey().forced_breaks, would_shift);
+           std::ranges::none_of(forced_breaks_, would_shift);
   }
 
   bool try_move(int from, int to) {
@@ -136,18 +135,18 @@ class Optimiser {
     show_bars(best_);
   }
 
-  Plan plan_;
   Passes& passes_;
   Reporter& reporter_;
   Trials trials_;
   Arrangement best_;
-  int runs_ = 0;  // of the second pass
+  std::vector<scan::ForcedBreak> forced_breaks_;  // of the plan judged last
+  int runs_ = 0;                                  // of the second pass
 };
 
 }  // namespace
 
 void announce_iteration(Reporter& reporter) { reporter.message("Starting an iteration"); }
 
-void optimise(Plan plan, Passes& passes, Reporter& reporter) { Optimiser(std::move(plan), passes, reporter).run(); }
+void optimise(Plan plan, Passes& passes, Reporter& reporter) { Optimiser(passes, reporter).run(std::move(plan)); }
 
 }  // namespace tov::driver

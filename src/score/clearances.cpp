@@ -48,14 +48,24 @@ void Clearances::clear_note(const bar::Bar& bar, const bar::SpacingBlock& block,
                             const music::Slice& slice) {
   const bar::BarVoice& voice = bar.voices[slice.voice];
   const music::Note& note = voice.notes[slice.note];
-  Clearance& clearance = voices_[slice.voice].emplace_back();
+  std::vector<Clearance>& clearances = voices_[slice.voice];
+  Clearance& clearance = clearances.emplace_back();
   if (note.is_chord()) {
     clearance.chord = &chords_.emplace_back(notation::shape_chord(note, written_stem(voice, slice.note), reporter_));
   }
 
   const notation::Site site = {voice, slice.note, clearance.chord};
-  const Approach approach = approach_to(bar, block, opening, slice);
+  const int previous = slice.note - 1;
+  Approach approach = {
+      .previous_tail = previous >= 0 ? tail_towards_next(voice, previous, clearances[previous].chord) : 0,
+      .changes_clef = block.changes_clef && note.clef_change,
+  };
   if (has_plain_front(site, approach)) return;
+  const bool at_block_start = about_equal(slice.start, block.start);
+  approach.after_repeat = at_block_start && opening.after_repeat;
+  approach.after_key_change = at_block_start && opening.after_key_change;
+  approach.after_bar_line = slice.note == 0;
+
   clearance.previous_graces = site.previous_graces();
   clearance.own_graces = note.graces_before();
   clearance.changes_clef = approach.changes_clef;
@@ -63,20 +73,6 @@ void Clearances::clear_note(const bar::Bar& bar, const bar::SpacingBlock& block,
   fit(clearance, site, elemskips_before(bar, site, approach));
   // The layout has counted the user's spaces into the system's fixed width already.
   if (note.space.before) spaces_.add_user_space(slice.start, *note.space.before);
-}
-
-Approach Clearances::approach_to(const bar::Bar& bar, const bar::SpacingBlock& block, const Opening& opening,
-                                 const music::Slice& slice) const {
-  const bool at_block_start = about_equal(slice.start, block.start);
-  const int previous = slice.note - 1;
-  return {
-      .previous_tail =
-          previous >= 0 ? tail_towards_next(bar.voices[slice.voice], previous, of(slice.voice, previous).chord) : 0,
-      .changes_clef = block.changes_clef && bar.note_of(slice).clef_change,
-      .after_repeat = at_block_start && opening.after_repeat,
-      .after_key_change = at_block_start && opening.after_key_change,
-      .after_bar_line = slice.note == 0,
-  };
 }
 
 /// The room that the ordinary spacing gives in front of a note.

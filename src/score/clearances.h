@@ -50,8 +50,6 @@ class Clearances {
   static Opening opening_of(const bar::Bar& bar, const bar::SpacingBlock& block);
   void clear_note(const bar::Bar& bar, const bar::SpacingBlock& block, const Opening& opening,
                   const music::Slice& slice);
-  Approach approach_to(const bar::Bar& bar, const bar::SpacingBlock& block, const Opening& opening,
-                       const music::Slice& slice) const;
   float elemskips_before(const bar::Bar& bar, const notation::Site& site, const Approach& approach) const;
   void fit(Clearance& clearance, const notation::Site& site, float elemskips);
 

@@ -46,10 +46,10 @@ Clearances::Opening Clearances::opening_of(const bar::Bar& bar, const bar::Spaci
 
 void Clearances::clear_note(const bar::Bar& bar, const bar::SpacingBlock& block, const Opening& opening,
                             const music::Slice& slice) {
-  const bar::BarVoice& voice = bar.voices[slice.voice];
-  const music::Note& note = voice.notes[slice.note];
   std::vector<Clearance>& clearances = voices_[slice.voice];
   Clearance& clearance = clearances.emplace_back();
+  const bar::BarVoice& voice = bar.voices[slice.voice];
+  const music::Note& note = voice.notes[slice.note];
   if (note.is_chord()) {
     clearance.chord = &chords_.emplace_back(notation::shape_chord(note, written_stem(voice, slice.note), reporter_));
   }

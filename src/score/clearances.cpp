@@ -55,6 +55,7 @@ void Clearances::clear_note(const bar::Bar& bar, const bar::SpacingBlock& block,
   }
 
   const notation::Site site = {voice, slice.note, clearance.chord};
+  // Whether the front is plain depends only on the note and on what the note before leaves.
   const int previous = slice.note - 1;
   Approach approach = {
       .previous_tail = previous >= 0 ? tail_towards_next(voice, previous, clearances[previous].chord) : 0,

@@ -14,9 +14,10 @@ namespace {
 constexpr int most_built_in_beams = 4;
 constexpr int most_beams = 6;
 
-/// A beam macro's name: its backslash, room for its kind, as many "b"s as it can have, and room for its side.
+/// A beam macro's name: its backslash, room for its kind, as many "b"s as it can have, and room for its side and a
+/// one-digit number.
 constexpr auto beam_macro_name = [] {
-  std::array<char, 3 + most_beams> name{};
+  std::array<char, 4 + most_beams> name{};
   name.fill('b');
   name[0] = '\\';
   return name;
@@ -84,12 +85,19 @@ void BeamMacros::add(Kind kind, int beams) {
   if (beams > most_built_in_beams) document_.need(tex::Extension::many_beams);
   // A beam that was taken over lies between the two voices, and keeps the side on which it was opened.
   const bool turned = segment_.form == BeamSegment::Form::taken_over;
-  // The name is the kind, a "b" for each beam and the side: \tbbu.
+  // The name is the kind, a "b" for each beam and the side: \tbbu. A one-digit number goes with it.
   const int beam_letters = std::clamp(beams, 0, most_beams);
   std::array name = beam_macro_name;
   name[1] = static_cast<char>(kind);
   name[2 + beam_letters] = side_letter(turned ? music::opposite(segment_.stem) : segment_.stem);
-  append(text_, std::string_view(name.data(), 3 + beam_letters), tex::arg(segment_.number));
+  const std::size_t length = 3 + beam_letters;
+  const tex::Argument number = tex::arg(segment_.number);
+  if (number.is_digit()) {
+    name[length] = number.digit();
+    text_.append(name.data(), length + 1);
+  } else {
+    append(text_, std::string_view(name.data(), length), number);
+  }
 }
 
 void BeamMacros::add_down_to(Kind kind, int beams, int remaining) {

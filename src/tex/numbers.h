@@ -9,6 +9,10 @@ namespace tov::tex {
 
 struct Argument {
   int value;
+
+  /// Whether it stands as it is, without braces.
+  constexpr bool is_digit() const { return value >= 0 && value <= 9; }
+  constexpr char digit() const { return static_cast<char>('0' + value); }
 };
 
 /// One digit as it stands, any other integer in braces.
@@ -27,8 +31,8 @@ constexpr Fixed fixed(float value, int decimals, int width = 0) { return {value,
 Fixed tenths(float value);
 
 inline void append_part(std::string& text, Argument argument) {
-  if (argument.value >= 0 && argument.value <= 9) {
-    text += static_cast<char>('0' + argument.value);
+  if (argument.is_digit()) {
+    text += argument.digit();
   } else {
     append(text, '{', argument.value, '}');
   }

@@ -1,6 +1,7 @@
 #include "notation/beam_note.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "common/numbers.h"
@@ -31,7 +32,13 @@ int drawn_duration(const Site& site) {
 
 void append_beamed_note(std::string& text, const Site& site, int beam_number, tex::Speller& speller) {
   const std::string_view dots = suffix_for_dots(site.note());
-  append(text, "\\qb", dots, tex::arg(beam_number));
+  const tex::Argument number = tex::arg(beam_number);
+  if (dots.empty() && number.is_digit()) {
+    const std::array macro = {'\\', 'q', 'b', number.digit()};
+    text.append(macro.data(), macro.size());
+  } else {
+    append(text, "\\qb", dots, number);
+  }
   append_pitch(text, speller.spell(site.written_level(), site.middle_line()), dots);
 }
 

@@ -65,11 +65,21 @@ constexpr bool is_power_of_two(int number) { return number > 0 && (number & (num
 
 constexpr bool is_odd(int number) { return number % 2 != 0; }
 
-/// The remainder that is never negative, for a positive divisor.
-constexpr int modulo(int number, int divisor) {
+/// A division that rounds down, for a positive divisor, so that the remainder is never negative.
+struct FloorDivision {
+  int quotient = 0;
+  int remainder = 0;
+};
+
+constexpr FloorDivision divide_down(int number, int divisor) {
+  const int quotient = number / divisor;
   const int remainder = number % divisor;
-  return remainder < 0 ? remainder + divisor : remainder;
+  if (remainder < 0) return {quotient - 1, remainder + divisor};
+  return {quotient, remainder};
 }
+
+/// The remainder that is never negative, for a positive divisor.
+constexpr int modulo(int number, int divisor) { return divide_down(number, divisor).remainder; }
 
 /// The size of a container, in the type in which everything here is counted.
 constexpr int count_of(const auto& items) { return static_cast<int>(std::size(items)); }

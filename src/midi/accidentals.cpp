@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/numbers.h"
+
 namespace tov::midi {
 namespace {
 
@@ -27,12 +29,7 @@ int signature_semitones(const Letter& letter, int key_signature) {
 
 int key_of(int level, std::optional<int> semitones, const Tuning& tuning) {
   const int steps = level + tuning.transposition - music::middle_c;
-  int octaves = steps / music::steps_per_octave;
-  int step = steps % music::steps_per_octave;
-  if (step < 0) {  // below middle C: from the C under it
-    step += music::steps_per_octave;
-    --octaves;
-  }
+  const auto [octaves, step] = divide_down(steps, music::steps_per_octave);  // from the C at or below
   const int white_key = middle_c_key + octaves * semitones_per_octave + letters[step].semitones;
   if (semitones && !tuning.relative_accidentals) return white_key + *semitones;
   return white_key + signature_semitones(letters[step], tuning.key_signature) + semitones.value_or(0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "common/numbers.h"
 #include "music/clef.h"
 #include "music/pitch.h"
 
@@ -40,13 +41,8 @@ class Speller {
 
   [[nodiscard]] Pitch spell(int level, int middle_line) {
     const bool capital = uses_capitals(middle_line);
-    const int steps = level - level_of_a;
-    int octave = steps / music::steps_per_octave + (capital ? 2 : 0);
-    int step = steps % music::steps_per_octave;
-    if (step < 0) {  // below the a: from the a under it
-      step += music::steps_per_octave;
-      --octave;
-    }
+    const auto [octaves, step] = divide_down(level - level_of_a, music::steps_per_octave);  // from the a at or below
+    const int octave = octaves + (capital ? 2 : 0);
     return {octave - std::exchange(octave_, octave), static_cast<char>((capital ? 'A' : 'a') + step)};
   }
 

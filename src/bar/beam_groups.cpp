@@ -39,11 +39,10 @@ void add_forced_beams(BarVoice& voice, const music::BarTime& time, Reporter& rep
 
 /// Keeps the beams in order, and leaves this one out if some of its notes are already taken.
 void add_unless_taken(BarVoice& voice, int first, int last) {
-  if (voice.beams.empty() || voice.beams.back().last < first) {  // the usual case: after all the others
-    voice.beams.push_back({.first = first, .last = last});
-    return;
-  }
-  const auto next = voice.beam_from(first);  // since no two beams overlap, this is where a free one goes
+  // Since no two beams overlap, a free one goes before the first that does not end before it: nearly always after
+  // all the others, as the automatic beams come in order.
+  const bool after_all = voice.beams.empty() || voice.beams.back().last < first;
+  const auto next = after_all ? voice.beams.end() : voice.beam_from(first);
   if (next == voice.beams.end() || next->first > last) voice.beams.insert(next, {.first = first, .last = last});
 }
 

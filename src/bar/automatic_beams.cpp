@@ -12,7 +12,6 @@ namespace tov::bar {
 namespace {
 
 using music::Note;
-using Item = AutomaticBeams::Item;
 using Slots = std::uint64_t;  // one bit each
 
 constexpr int slot_length = 2;  // in 64ths
@@ -63,6 +62,16 @@ constexpr Pattern dotted_quarter_patterns[] = {
 };
 // clang-format on
 
+/// A note, a whole x-tuplet, or a 64th together with the neighbour that makes it fill whole slots.
+struct Item {
+  int note;
+  int last_note;  // that has joined it
+  int start;
+  int duration;
+  bool beamable;
+  bool has_partner;  // the item before or after it is beamable too
+};
+
 struct Beaming {
   std::span<const Pattern> patterns;
   int parts;
@@ -75,10 +84,16 @@ Beaming beaming_of(const music::Meter& meter) {
   return {half_note_patterns, std::max(1, meter.beats / 2)};
 }
 
-/// The beamable items of one part of the bar.
+/// The beamable items of one part of the bar at a time.
 class Part {
  public:
   Part(const BarVoice& voice, int start) : voice_(voice), start_(start), beam_(voice.beams.begin()) {}
+
+  /// Forgets the items of the part before.
+  void start_at(int start) {
+    start_ = start;
+    starts_ = ends_ = free_ = 0;
+  }
 
   /// False if the item does not lie within the slots. Items come in order.
   bool add(const Item& item) {
@@ -151,8 +166,46 @@ class Part {
   std::array<int, max_slots> ending_;    // and in `ends_`
 };
 
-void find_items(std::span<const Note> notes, std::vector<Item>& items) {
-  items.clear();
+/// Each part finds its groups once the items have gone past it.
+class Parts {
+ public:
+  Parts(const BarVoice& voice, int bar_length, const music::Meter& meter, std::vector<NoteRange>& groups)
+      : beaming_(beaming_of(meter)),
+        length_(bar_length / beaming_.parts),
+        end_(length_),
+        part_(voice, 0),
+        groups_(groups) {}
+
+  /// False once no later item can join a group. Items come in order.
+  bool add(const Item& item) {
+    const int count = items_++;
+    if (!item.has_partner) return true;
+    while (item.start + item.duration - slot_length >= end_) {
+      part_.find_groups(beaming_.patterns, groups_);
+      if (++index_ == beaming_.parts) return false;
+      part_.start_at(end_);
+      end_ += length_;
+    }
+    // A short note that straddles two parts leaves the rest of the bar to the user.
+    return count < max_items && part_.add(item);
+  }
+
+  void end() { part_.find_groups(beaming_.patterns, groups_); }
+
+ private:
+  Beaming beaming_;
+  int length_;
+  int end_;  // of the part that takes the items
+  Part part_;
+  int index_ = 0;  // of that part
+  int items_ = 0;  // that have come so far
+  std::vector<NoteRange>& groups_;
+};
+
+/// Hands each item on once the next one has shown whether it is a partner.
+void find_items(std::span<const Note> notes, Parts& parts) {
+  Item item{};
+  bool has_item = false;
   int time = 0;
   bool takes_next = false;
   for (int index = 0; index < count_of(notes); ++index) {
@@ -160,37 +213,29 @@ void find_items(std::span<const Note> notes, std::vector<Item>& items) {
     if (note.duration == 0) continue;
     const bool joins_previous = takes_next || (note.duration == 1 && is_odd(time));
     if (joins_previous) {
-      items.back().last_note = index;
-      items.back().duration += note.duration;
+      item.last_note = index;
+      item.duration += note.duration;
     } else {
       const bool beamable = note.duration < music::quarter && !note.rest && !note.never_beamed;
-      const bool follows_beamable = beamable && !items.empty() && items.back().beamable;
-      if (follows_beamable) items.back().has_partner = true;
-      items.push_back({index, index, time, note.duration, beamable, follows_beamable});
+      const bool follows_beamable = beamable && has_item && item.beamable;
+      if (follows_beamable) item.has_partner = true;
+      if (has_item && !parts.add(item)) return;
+      item = {index, index, time, note.duration, beamable, follows_beamable};
+      has_item = true;
     }
     takes_next = !joins_previous && note.duration == 1;
     time += note.duration;
   }
+  if (has_item && !parts.add(item)) return;
+  parts.end();
 }
 
 }  // namespace
 
 std::span<const NoteRange> AutomaticBeams::find(const BarVoice& voice, int bar_length, const music::Meter& meter) {
-  const auto [patterns, parts] = beaming_of(meter);
-  const int part_length = bar_length / parts;
-  find_items(voice.notes, items_);
-  const std::span<const Item> items = items_;
   groups_.clear();
-  int next = 0;
-  for (int index = 0; index < parts; ++index) {
-    Part part(voice, index * part_length);
-    const int end = (index + 1) * part_length;
-    for (; next < count_of(items) && items[next].start + items[next].duration - slot_length < end; ++next) {
-      // A short note that straddles two parts leaves the rest of the bar to the user.
-      if (items[next].has_partner && (next >= max_items || !part.add(items[next]))) return groups_;
-    }
-    part.find_groups(patterns, groups_);
-  }
+  Parts parts(voice, bar_length, meter, groups_);
+  find_items(voice.notes, parts);
   return groups_;
 }
 

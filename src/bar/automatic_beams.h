@@ -22,18 +22,7 @@ class AutomaticBeams {
   /// Leaves out the notes that the voice's beams already hold. The groups last until the next call.
   std::span<const NoteRange> find(const BarVoice& voice, int bar_length, const music::Meter& meter);
 
-  /// A note, a whole x-tuplet, or a 64th together with the neighbour that makes it fill whole slots.
-  struct Item {
-    int note;
-    int last_note;  // that has joined it
-    int start;
-    int duration;
-    bool beamable;
-    bool has_partner;  // the item before or after it is beamable too
-  };
-
  private:
-  std::vector<Item> items_;
   std::vector<NoteRange> groups_;
 };
 

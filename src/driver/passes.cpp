@@ -45,7 +45,7 @@ std::shared_ptr<const Findings> Passes::find_again() {
 
 score::Score Passes::second(const Plan& plan, midi::Recorder* recorder) {
   input::announce_output_folder(plan.survey().setup, reporter_);
-  return score::write_score(job_, store_, plan.survey(), plan.findings->widths, plan.layout, recorder, reporter_);
+  return score::write_score(job_, store_, plan.survey(), plan.layout, recorder, reporter_);
 }
 
 void Passes::log_line_count() { reporter_.log(concat(" nlbuf: ", store_.lines_read())); }

@@ -1,26 +1,13 @@
 #include "layout/bar_width.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
 
 #include "common/numbers.h"
 #include "common/spacing_law.h"
-#include "music/ensemble.h"
 #include "music/slices.h"
 
 namespace tov::layout {
 namespace {
-
-void merge_voices(const scan::SurveyedBar& bar, std::vector<music::Slice>& slices) {
-  std::array<std::span<const float>, music::max_voices> voices;
-  int first = 0;
-  for (int voice = 0; voice < count_of(bar.voice_ends); ++voice) {
-    voices[voice] = std::span(bar.note_lengths).subspan(first, bar.voice_ends[voice] - first);
-    first = bar.voice_ends[voice];
-  }
-  music::merge_voices(std::span(voices).first(bar.voice_ends.size()), slices);
-}
 
 void add_gaps(std::vector<Gaps>& all, const Gaps& more) {
   const auto alike = std::ranges::find_if(all, [&](const Gaps& gaps) {
@@ -37,9 +24,7 @@ void add_gaps(std::vector<Gaps>& all, const Gaps& more) {
 
 BarWidth measure(const scan::SurveyedBar& bar, float bar_line_elemskips) {
   BarWidth width;
-  auto& [slices, runs] = width.notes;
-  merge_voices(bar, slices);
-  music::find_runs(slices, runs);
+  const auto& [slices, runs] = bar.notes;
   width.gaps.reserve(runs.size());
   for (const music::Run& run : runs) {
     const float end = run.last + 1 < count_of(slices) ? slices[run.last + 1].start : static_cast<float>(bar.length);

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "music/slices.h"
 #include "scan/survey.h"
 
 namespace tov::layout {
@@ -22,7 +21,6 @@ struct BarWidth {
   float elemskips = 0;          // with the space at its bar line
   float shortest_gap = no_gap;  // of those that are not squeezed
   std::vector<Gaps> gaps;
-  music::TimeOrder notes;  // by which it was measured, and which the second pass spaces again
 };
 
 BarWidth measure(const scan::SurveyedBar& bar, float bar_line_elemskips);

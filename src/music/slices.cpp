@@ -57,4 +57,11 @@ void find_runs(std::span<const Slice> slices, std::vector<Run>& runs) {
   }
 }
 
+TimeOrder order_in_time(std::span<const std::span<const float>> voices) {
+  TimeOrder notes;
+  merge_voices(voices, notes.slices);
+  find_runs(notes.slices, notes.runs);
+  return notes;
+}
+
 }  // namespace tov::music

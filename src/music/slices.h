@@ -37,4 +37,7 @@ void merge_voices(std::span<const std::span<const float>> voices, std::vector<Sl
 /// Fills `runs`, whatever it held before.
 void find_runs(std::span<const Slice> slices, std::vector<Run>& runs);
 
+/// The notes of a bar, from the note lengths of its voices, none of them empty.
+TimeOrder order_in_time(std::span<const std::span<const float>> voices);
+
 }  // namespace tov::music

@@ -1,20 +1,25 @@
 #include "parse/agreement.h"
 
-#include <algorithm>
+#include <array>
 
 namespace tov::parse {
 namespace {
 
+/// The slices hold each surveyed note once. Every voice fills the bar, so each has a note in it.
 bool agrees(const music::Block& block, int bar, const scan::SurveyedBar& surveyed) {
-  if (surveyed.length != block.bars[bar].length || surveyed.voice_ends.size() != block.voices.size()) return false;
-  int first = 0;
-  for (int voice = 0; voice < count_of(block.voices); ++voice) {
-    const int end = surveyed.voice_ends[voice];
-    const auto lengths = std::span(surveyed.note_lengths).subspan(first, end - first);
-    if (!std::ranges::equal(block.voices[voice].notes_of_bar(bar), lengths, about_equal, &music::Note::length)) {
-      return false;
-    }
-    first = end;
+  const int voices = count_of(block.voices);
+  if (surveyed.length != block.bars[bar].length || voices > music::max_voices) return false;
+  std::array<std::span<const music::Note>, music::max_voices> notes;
+  for (int voice = 0; voice < voices; ++voice) notes[voice] = block.voices[voice].notes_of_bar(bar);
+  std::array<int, music::max_voices> surveyed_notes{};
+  for (const music::Slice& slice : surveyed.notes.slices) {
+    if (slice.voice >= voices) return false;
+    const std::span<const music::Note> typed = notes[slice.voice];
+    if (slice.note >= count_of(typed) || !about_equal(typed[slice.note].length, slice.length)) return false;
+    ++surveyed_notes[slice.voice];
+  }
+  for (int voice = 0; voice < voices; ++voice) {
+    if (notes[voice].empty() || surveyed_notes[voice] != count_of(notes[voice])) return false;
   }
   return true;
 }

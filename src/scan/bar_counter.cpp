@@ -1,5 +1,7 @@
 #include "scan/bar_counter.h"
 
+#include <array>
+
 #include "common/text.h"
 
 namespace tov::scan {
@@ -99,22 +101,21 @@ void BarCounter::show_progress(int bar, int number) {
   progress_.bar(number);
 }
 
-/// Gathers one bar's notes from all the voices.
+/// Gathers one bar's notes from all the voices, and puts them in order of time.
 void BarCounter::hand_over(int bar, SurveyedBar& result) const {
-  const auto start_of = [&](int i) { return i == 0 ? 0 : bar_ends_[i - 1]; };
+  std::array<std::span<const float>, music::max_voices> voices;
+  int count = 0;
   int notes = 0;
-  for (int i = bar; i < count_of(bar_ends_); i += *bars_) notes += bar_ends_[i] - start_of(i);
+  for (int i = bar; i < count_of(bar_ends_); i += *bars_) {
+    const int start = i == 0 ? 0 : bar_ends_[i - 1];
+    voices[count++] = std::span(lengths_).subspan(start, bar_ends_[i] - start);
+    notes += bar_ends_[i] - start;
+  }
   if (notes > max_notes_in_bar) {
     cursor_.reporter().message(" ");
     cursor_.reporter().fail("Cannot have more than 600 notes per bar, stopping");
   }
-  result.note_lengths.reserve(notes);
-  result.voice_ends.reserve(bar_ends_.size() / *bars_);
-  for (int i = bar; i < count_of(bar_ends_); i += *bars_) {
-    result.note_lengths.insert(result.note_lengths.end(), lengths_.begin() + start_of(i),
-                               lengths_.begin() + bar_ends_[i]);
-    result.voice_ends.push_back(count_of(result.note_lengths));
-  }
+  result.notes = music::order_in_time(std::span(voices).first(count));
 }
 
 SurveyedBar& BarCounter::surveyed(int bar) {

@@ -10,6 +10,7 @@
 #include "input/setup.h"
 #include "midi/command.h"
 #include "music/ensemble.h"
+#include "music/slices.h"
 
 namespace tov::scan {
 
@@ -17,9 +18,8 @@ namespace tov::scan {
 inline constexpr float notehead_per_size = 0.3F;
 
 struct SurveyedBar {
-  int length = 0;                   // in 64ths
-  std::vector<float> note_lengths;  // voice after voice, in the order typed
-  std::vector<int> voice_ends;      // for each voice, the index after its last note
+  int length = 0;          // in 64ths
+  music::TimeOrder notes;  // by which the bar is measured, and which the second pass spaces again
   bool changes_meter = false;
   float user_space_points = 0;
   std::optional<float> minimum_gap_noteheads;  // "W", from this bar on

@@ -32,8 +32,7 @@ constexpr int header_levels_above_bar_number = 15;
 /// Decides what comes when; the members know how it is written.
 class ScoreWriter {
  public:
-  ScoreWriter(tex::Document& document, const scan::Survey& survey, std::span<const layout::BarWidth> widths,
-              const layout::Layout& layout, Reporter& reporter);
+  ScoreWriter(tex::Document& document, const scan::Survey& survey, const layout::Layout& layout, Reporter& reporter);
 
   void write_block(const music::Block& block);
   void end_piece(Score& score);
@@ -52,7 +51,6 @@ class ScoreWriter {
 
   tex::Document& document_;
   const scan::Survey& survey_;
-  std::span<const layout::BarWidth> widths_;
   Reporter& reporter_;
   Progress progress_;
   Pages pages_;
@@ -69,11 +67,10 @@ class ScoreWriter {
   std::deque<music::Movement> movements_;           // waiting for their systems
 };
 
-ScoreWriter::ScoreWriter(tex::Document& document, const scan::Survey& survey, std::span<const layout::BarWidth> widths,
-                         const layout::Layout& layout, Reporter& reporter)
+ScoreWriter::ScoreWriter(tex::Document& document, const scan::Survey& survey, const layout::Layout& layout,
+                         Reporter& reporter)
     : document_(document),
       survey_(survey),
-      widths_(widths),
       reporter_(reporter),
       progress_(reporter),
       pages_(document, survey, layout.pages, reporter),
@@ -118,7 +115,7 @@ void ScoreWriter::write_bar(const music::Block& block, int index) {
   if (starts_system && block.style.equal_spacing && pages_.at_first_of_several_systems()) document_.line("\\starteq%");
 
   last_top_clef_ = clefs_.in_force().back();
-  const music::TimeOrder& notes = widths_[bars_written_].notes;
+  const music::TimeOrder& notes = survey_.bars[bars_written_].notes;
   bar::Bar& bar = bar_layout_.lay_out(block, index, notes, clefs_.in_force(), systems_.metrics().law, reporter_);
   margin_.end_bar(next, bar_writer_.write(block, bar, start));
   ++bars_written_;
@@ -225,11 +222,10 @@ void pass_on_texts(music::Block& empty, music::Block& next) {
 }  // namespace
 
 Score write_score(const std::string& job, const input::LineStore& store, const scan::Survey& survey,
-                  std::span<const layout::BarWidth> widths, const layout::Layout& layout, midi::Recorder* recorder,
-                  Reporter& reporter) {
+                  const layout::Layout& layout, midi::Recorder* recorder, Reporter& reporter) {
   Score score;
   write_preamble(score.document, job, survey, layout);
-  ScoreWriter writer(score.document, survey, widths, layout, reporter);
+  ScoreWriter writer(score.document, survey, layout, reporter);
   parse::Parser parser(store, survey, score.document, recorder, reporter);
   std::optional<music::Block> without_bars;
   while (std::optional<music::Block> block = parser.next_block()) {

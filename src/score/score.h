@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -21,11 +20,9 @@ struct Score {
   std::optional<char> ignored_ending;  // a last "R" symbol with which no piece can end
 };
 
-/// Shows its progress unless the survey is for the optimiser. The widths are those of the survey's bars, which the
-/// layout was planned with. The recorder is null when no MIDI is wanted.
+/// Shows its progress unless the survey is for the optimiser. The recorder is null when no MIDI is wanted.
 Score write_score(const std::string& job, const input::LineStore& store, const scan::Survey& survey,
-                  std::span<const layout::BarWidth> widths, const layout::Layout& layout, midi::Recorder* recorder,
-                  Reporter& reporter);
+                  const layout::Layout& layout, midi::Recorder* recorder, Reporter& reporter);
 
 /// Only for the score that is kept, so that the optimiser's trials don't repeat it.
 void warn_of_ignored_ending(const Score& score, Reporter& reporter);

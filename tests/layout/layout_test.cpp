@@ -1,6 +1,7 @@
 #include "layout/layout.h"
 
 #include <numeric>
+#include <span>
 
 #include <gmock/gmock.h>
 
@@ -14,13 +15,9 @@ using testing::ElementsAre;
 using testing::EndsWith;
 
 scan::SurveyedBar bar_of(const std::vector<std::vector<float>>& voices) {
-  scan::SurveyedBar bar;
-  for (const std::vector<float>& lengths : voices) {
-    bar.note_lengths.insert(bar.note_lengths.end(), lengths.begin(), lengths.end());
-    bar.voice_ends.push_back(count_of(bar.note_lengths));
-  }
-  bar.length = nearest(std::accumulate(voices[0].begin(), voices[0].end(), 0.0F));
-  return bar;
+  const std::vector<std::span<const float>> lengths(voices.begin(), voices.end());
+  return {.length = nearest(std::accumulate(voices[0].begin(), voices[0].end(), 0.0F)),
+          .notes = music::order_in_time(lengths)};
 }
 
 const scan::SurveyedBar quarters = bar_of({{16, 16, 16, 16}});

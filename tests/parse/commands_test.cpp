@@ -37,7 +37,7 @@ TEST(ParsedBlocks, AreRefusedWhenTheyDisagreeWithTheSurvey) {
   Reporter reporter(host);
   input::LineStore store(Piece{"c2d c4 /"}.text(), reporter);
   scan::Survey survey = scan::scan(store, reporter, {});
-  survey.bars[0].note_lengths = {32, 32};
+  survey.bars[0].notes.slices[0].length = 32;
   tex::Document document;
   EXPECT_THROW(parse::Parser(store, survey, document, nullptr, reporter).next_block(), Fatal);
   EXPECT_THAT(host.console, HasSubstr("Cannot tell how long the notes of this block are"));

@@ -1,4 +1,7 @@
 // What the first pass learns from input that it accepts.
+#include <algorithm>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "scan/scan.h"
@@ -25,10 +28,30 @@ Survey survey_of(const Piece& piece) {
 
 using Bars = std::vector<std::vector<float>>;
 
+/// A bar's notes voice after voice, in the order typed.
+std::vector<music::Slice> as_typed(const scan::SurveyedBar& bar) {
+  std::vector<music::Slice> slices = bar.notes.slices;
+  std::ranges::sort(slices, {}, [](const music::Slice& slice) { return std::pair(slice.voice, slice.note); });
+  return slices;
+}
+
 Bars lengths_of(const Survey& survey) {
   Bars bars;
-  for (const scan::SurveyedBar& bar : survey.bars) bars.push_back(bar.note_lengths);
+  for (const scan::SurveyedBar& bar : survey.bars) {
+    bars.emplace_back();
+    for (const music::Slice& slice : as_typed(bar)) bars.back().push_back(slice.length);
+  }
   return bars;
+}
+
+/// For each voice, the index after its last note.
+std::vector<int> voice_ends_of(const scan::SurveyedBar& bar) {
+  std::vector<int> ends;
+  for (const music::Slice& slice : as_typed(bar)) {
+    if (slice.note == 0) ends.push_back(ends.empty() ? 0 : ends.back());
+    ++ends.back();
+  }
+  return ends;
 }
 
 TEST(Survey, BothPassesCountTheNotesAlike) {
@@ -59,9 +82,12 @@ TEST(Survey, BarsGatherTheirVoices) {
   const Survey survey =
       survey_of({.music = "c4 c0 //\nc8 c c2 c /\nr4 rp /\nm3800 c4d /\nc8 c4 /", .clefs = "bt", .pickup = "1"});
   EXPECT_EQ(lengths_of(survey), (Bars{{16, 8, 8, 16}, {64, 32, 32, 64}, {24, 8, 16}}));
-  EXPECT_THAT(survey.bars, ElementsAre(FieldsAre(16, testing::_, ElementsAre(1, 3, 4), false, 0, std::nullopt),
-                                       FieldsAre(64, testing::_, ElementsAre(1, 3, 4), false, 0, std::nullopt),
-                                       FieldsAre(24, testing::_, ElementsAre(1, 3), true, 0, std::nullopt)));
+  EXPECT_THAT(survey.bars, ElementsAre(FieldsAre(16, testing::_, false, 0, std::nullopt),
+                                       FieldsAre(64, testing::_, false, 0, std::nullopt),
+                                       FieldsAre(24, testing::_, true, 0, std::nullopt)));
+  EXPECT_THAT(voice_ends_of(survey.bars[0]), ElementsAre(1, 3, 4));
+  EXPECT_THAT(voice_ends_of(survey.bars[1]), ElementsAre(1, 3, 4));
+  EXPECT_THAT(voice_ends_of(survey.bars[2]), ElementsAre(1, 3));
   EXPECT_EQ(survey.two_voice_staves, 0b01);
 }
 

@@ -1,27 +1,27 @@
 #include "parse/agreement.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tov::parse {
 namespace {
 
-/// The slices hold each surveyed note once. Every voice fills the bar, so each has a note in it.
+/// The slices hold each surveyed note once, so they agree with the block's notes where they are as many and each has
+/// the length of the block's note. Every voice fills the bar, so each has a note in it.
 bool agrees(const music::Block& block, int bar, const scan::SurveyedBar& surveyed) {
-  const int voices = count_of(block.voices);
-  if (surveyed.length != block.bars[bar].length || voices > music::max_voices) return false;
-  std::array<std::span<const music::Note>, music::max_voices> notes;
-  for (int voice = 0; voice < voices; ++voice) notes[voice] = block.voices[voice].notes_of_bar(bar);
-  std::array<int, music::max_voices> surveyed_notes{};
-  for (const music::Slice& slice : surveyed.notes.slices) {
-    if (slice.voice >= voices) return false;
+  if (surveyed.length != block.bars[bar].length || block.voices.size() > music::max_voices) return false;
+  std::array<std::span<const music::Note>, music::max_voices> notes;  // none in a voice that the block lacks
+  int count = 0;
+  for (int voice = 0; voice < count_of(block.voices); ++voice) {
+    notes[voice] = block.voices[voice].notes_of_bar(bar);
+    if (notes[voice].empty()) return false;
+    count += count_of(notes[voice]);
+  }
+  if (count != count_of(surveyed.notes.slices)) return false;
+  return std::ranges::all_of(surveyed.notes.slices, [&](const music::Slice& slice) {
     const std::span<const music::Note> typed = notes[slice.voice];
-    if (slice.note >= count_of(typed) || !about_equal(typed[slice.note].length, slice.length)) return false;
-    ++surveyed_notes[slice.voice];
-  }
-  for (int voice = 0; voice < voices; ++voice) {
-    if (notes[voice].empty() || surveyed_notes[voice] != count_of(notes[voice])) return false;
-  }
-  return true;
+    return slice.note < count_of(typed) && about_equal(typed[slice.note].length, slice.length);
+  });
 }
 
 bool has_whole_bars(const music::Voice& voice, int bars) {

@@ -33,13 +33,18 @@ int drawn_duration(const Site& site) {
 void append_beamed_note(std::string& text, const Site& site, int beam_number, tex::Speller& speller) {
   const std::string_view dots = suffix_for_dots(site.note());
   const tex::Argument number = tex::arg(beam_number);
+  const tex::Pitch pitch = speller.spell(site.written_level(), site.middle_line());
   if (dots.empty() && number.is_digit()) {
-    const std::array macro = {'\\', 'q', 'b', number.digit()};
-    text.append(macro.data(), macro.size());
-  } else {
-    append(text, "\\qb", dots, number);
+    // Most heads are put together in place and appended at once.
+    std::array<char, 16> head{'\\', 'q', 'b', number.digit()};
+    constexpr std::size_t macro_length = 4;
+    if (const char* end = tex::to_chars(head.data() + macro_length, head.data() + head.size(), pitch)) {
+      text.append(head.data(), static_cast<std::size_t>(end - head.data()));
+      return;
+    }
   }
-  append_pitch(text, speller.spell(site.written_level(), site.middle_line()), dots);
+  append(text, "\\qb", dots, number);
+  append_pitch(text, pitch, dots);
 }
 
 void append_flagged_note(std::string& text, const Site& site, tex::Speller& speller, tex::Document& document) {

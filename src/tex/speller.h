@@ -23,6 +23,24 @@ struct Pitch {
 /// The braced form, which the octave marks need.
 void append_with_octave_marks(std::string& text, Pitch pitch);
 
+/// Writes the pitch as `append_part` does, in the manner of `std::to_chars`: returns its end, or null where there is
+/// too little room. A short piece that is put together in place and appended at once costs less than its parts would.
+constexpr char* to_chars(char* first, char* last, Pitch pitch) {
+  const int marks = pitch.octave_marks < 0 ? -pitch.octave_marks : pitch.octave_marks;
+  const int length = marks > 0 ? marks + 3 : pitch.blank_before_letter ? 2 : 1;  // with the braces that marks need
+  if (last - first < length) return nullptr;
+  if (marks == 0) {
+    if (pitch.blank_before_letter) *first++ = ' ';
+    *first++ = pitch.letter;
+    return first;
+  }
+  *first++ = '{';
+  for (int mark = 0; mark < marks; ++mark) *first++ = pitch.octave_marks > 0 ? '\'' : '`';
+  *first++ = pitch.letter;
+  *first++ = '}';
+  return first;
+}
+
 inline void append_part(std::string& text, Pitch pitch) {
   if (pitch.octave_marks != 0) {
     append_with_octave_marks(text, pitch);

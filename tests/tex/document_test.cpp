@@ -1,5 +1,6 @@
 #include "tex/document.h"
 
+#include <array>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,19 @@ TEST(Speller, MarksOnlyChangesOfOctave) {
   EXPECT_EQ(spelled({29, 36, 37, 22, 26, 27}, 35), "c{'c}d{``c}g{'a}");
   EXPECT_EQ(spelled({15, 16, 23}, 23), "CD{'D}");
   EXPECT_EQ(spelled({-1, -2, 55}, 35), "{````a}{`g}{'''''''''a}");
+}
+
+TEST(Speller, WritesInPlaceWhatItAppends) {
+  for (const Pitch pitch : {Pitch{0, 'c'}, Pitch{0, 'D', true}, Pitch{2, 'e'}, Pitch{-3, 'f', true}}) {
+    std::array<char, 8> room{};
+    const char* const end = to_chars(room.data(), room.data() + room.size(), pitch);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(std::string_view(room.data(), end), concat(pitch));
+  }
+  std::array<char, 5> room{};
+  EXPECT_NE(to_chars(room.data(), room.data() + room.size(), Pitch{2, 'e'}), nullptr);
+  EXPECT_EQ(to_chars(room.data(), room.data() + room.size(), Pitch{-3, 'e'}), nullptr);
+  EXPECT_EQ(to_chars(room.data(), room.data(), Pitch{0, 'e'}), nullptr);
 }
 
 TEST(Line, WrapsBeforeThePieceThatWouldPassColumn72) {

@@ -13,11 +13,14 @@ namespace {
 
 constexpr int most_built_in_beams = 4;
 constexpr int most_beams = 6;
+constexpr std::ptrdiff_t room_for_number = 4;                             // {23}, the highest, in braces
+constexpr std::size_t room_for_macro = 3 + most_beams + room_for_number;  // \tbbbbbbu{23}
+constexpr std::size_t room_for_pitch_and_slope = 32;                      // enough for all but freak octave marks
 
-/// A beam macro's name: its backslash, room for its kind, as many "b"s as it can have, and room for its side and a
-/// one-digit number.
+/// A beam macro's name up to its number: a backslash, room for its kind, as many "b"s as it can have, and room for
+/// its side. Fewer beams end it early.
 constexpr auto beam_macro_name = [] {
-  std::array<char, 4 + most_beams> name{};
+  std::array<char, 3 + most_beams> name{};
   name.fill('b');
   name[0] = '\\';
   return name;
@@ -28,9 +31,23 @@ constexpr auto beam_macro_name = [] {
 void BeamMacros::open(int beams, int extra_beams, tex::Pitch pitch) {
   const int lasting = std::clamp(beams, 1, most_beams);
   const int opened = std::clamp(lasting + extra_beams, lasting, most_beams);
-  add(Kind::open, opened);
-  append(text_, pitch, tex::arg(segment_.line.slope));
+  append_opening(opened, pitch);
   add_down_to(Kind::end, opened, lasting);
+}
+
+/// With its pitch and slope, put together in place and appended at once, unless the octave marks leave too little
+/// room for that.
+void BeamMacros::append_opening(int beams, tex::Pitch pitch) {
+  std::array<char, room_for_macro + room_for_pitch_and_slope> opening;
+  char* const last = opening.data() + opening.size();
+  char* end = tex::to_chars(write(opening.data(), Kind::open, beams), last, pitch);
+  if (end != nullptr) end = tex::to_chars(end, last, tex::arg(segment_.line.slope));
+  if (end == nullptr) {
+    add(Kind::open, beams);
+    append(text_, pitch, tex::arg(segment_.line.slope));
+    return;
+  }
+  text_.append(opening.data(), static_cast<std::size_t>(end - opening.data()));
 }
 
 void BeamMacros::adapt_to(int note) {
@@ -81,23 +98,23 @@ int BeamMacros::beams_to_right(int note) const {
   return voice_.notes[note].beam.thins ? 1 : beams_of(neighbour(note, 1));
 }
 
-void BeamMacros::add(Kind kind, int beams) {
+char* BeamMacros::write(char* first, Kind kind, int beams) {
   if (beams > most_built_in_beams) document_.need(tex::Extension::many_beams);
   // A beam that was taken over lies between the two voices, and keeps the side on which it was opened.
   const bool turned = segment_.form == BeamSegment::Form::taken_over;
-  // The name is the kind, a "b" for each beam and the side: \tbbu. A one-digit number goes with it.
+  // The name is the kind, a "b" for each beam and the side: \tbbu. Its number follows.
   const int beam_letters = std::clamp(beams, 0, most_beams);
-  std::array name = beam_macro_name;
-  name[1] = static_cast<char>(kind);
-  name[2 + beam_letters] = side_letter(turned ? music::opposite(segment_.stem) : segment_.stem);
-  const std::size_t length = 3 + beam_letters;
-  const tex::Argument number = tex::arg(segment_.number);
-  if (number.is_digit()) {
-    name[length] = number.digit();
-    text_.append(name.data(), length + 1);
-  } else {
-    append(text_, std::string_view(name.data(), length), number);
-  }
+  std::ranges::copy(beam_macro_name, first);
+  first[1] = static_cast<char>(kind);
+  first += 2 + beam_letters;
+  *first++ = side_letter(turned ? music::opposite(segment_.stem) : segment_.stem);
+  return tex::to_chars(first, first + room_for_number, tex::arg(segment_.number));
+}
+
+void BeamMacros::add(Kind kind, int beams) {
+  std::array<char, room_for_macro> macro;
+  const char* const end = write(macro.data(), kind, beams);
+  text_.append(macro.data(), static_cast<std::size_t>(end - macro.data()));
 }
 
 void BeamMacros::add_down_to(Kind kind, int beams, int remaining) {

@@ -33,6 +33,9 @@ class BeamMacros {
   int neighbour(int note, int step) const;
   int beams_to_right(int note) const;
 
+  void append_opening(int beams, tex::Pitch pitch);
+  /// Writes the macro in the manner of `std::to_chars`, at a place that has `room_for_macro` characters.
+  char* write(char* first, Kind kind, int beams);
   void add(Kind kind, int beams);
   void add_down_to(Kind kind, int beams, int remaining);
 

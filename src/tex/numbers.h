@@ -1,7 +1,9 @@
 // Numbers as TeX arguments. Each of these can be a part of `concat`, `Line::add` and `Document::line`.
 #pragma once
 
+#include <charconv>
 #include <string>
+#include <system_error>
 
 #include "common/text.h"
 
@@ -38,5 +40,21 @@ inline void append_part(std::string& text, Argument argument) {
   }
 }
 void append_part(std::string& text, Fixed number);
+
+/// Writes the argument as `append_part` does, in the manner of `std::to_chars`: returns its end, or null where there is
+/// too little room.
+inline char* to_chars(char* first, char* last, Argument argument) {
+  if (argument.is_digit()) {
+    if (first == last) return nullptr;
+    *first = argument.digit();
+    return first + 1;
+  }
+  if (last - first < 2) return nullptr;
+  *first = '{';
+  const auto [end, error] = std::to_chars(first + 1, last - 1, argument.value);
+  if (error != std::errc{}) return nullptr;
+  *end = '}';
+  return end + 1;
+}
 
 }  // namespace tov::tex

@@ -41,6 +41,18 @@ TEST(Speller, MarksOnlyChangesOfOctave) {
   EXPECT_EQ(spelled({-1, -2, 55}, 35), "{````a}{`g}{'''''''''a}");
 }
 
+TEST(TexNumbers, WriteArgumentsInPlaceAsTheyAreAppended) {
+  for (const int value : {0, 9, 10, -3, -2147483647}) {
+    std::array<char, 13> room{};
+    const char* const end = to_chars(room.data(), room.data() + room.size(), arg(value));
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(std::string_view(room.data(), end), concat(arg(value)));
+  }
+  std::array<char, 3> room{};
+  EXPECT_EQ(to_chars(room.data(), room.data() + room.size(), arg(-3)), nullptr);
+  EXPECT_EQ(to_chars(room.data(), room.data(), arg(3)), nullptr);
+}
+
 TEST(Speller, WritesInPlaceWhatItAppends) {
   for (const Pitch pitch : {Pitch{0, 'c'}, Pitch{0, 'D', true}, Pitch{2, 'e'}, Pitch{-3, 'f', true}}) {
     std::array<char, 8> room{};

@@ -141,36 +141,37 @@ void BeamWriter::append_beam_start(const Site& site) {
 }
 
 void BeamWriter::write_note(const Site& site) {
-  const BeamSegment& segment = segment_of(site);
+  VoiceState& state = state_of(site);
+  const BeamSegment& segment = state.course.segment();
   const std::optional<TremoloNote> tremolo = TremoloNote::at(site, segment);
   const bool ends_tremolo = tremolo && !tremolo->is_first();
   line_.start_piece();
-  if (ends_tremolo) end_strokes(site, *tremolo);
+  if (ends_tremolo) end_strokes(state, *tremolo);
   if (!site.note().rest || !leads(site, segment)) {
     if (segment.has_beam()) {
-      append_in_beam(site, tremolo);
+      append_in_beam(site, state.course, tremolo);
     } else {
-      append_without_beam(site, tremolo);
+      append_without_beam(site, segment, tremolo);
     }
   }
   if (ends_tremolo && segment.form == Form::unbeamed) text_ += "\\slz";
   close_piece();
 }
 
-void BeamWriter::end_strokes(const Site& site, const TremoloNote& tremolo) {
+void BeamWriter::end_strokes(const VoiceState& state, const TremoloNote& tremolo) {
   if (tremolo.strokes() == 0) return;
-  tremolo.append_strokes_end(text_, state_of(site).strokes_number);
-  numbers_.release(state_of(site).strokes_number);
+  tremolo.append_strokes_end(text_, state.strokes_number);
+  numbers_.release(state.strokes_number);
 }
 
-void BeamWriter::append_in_beam(const Site& site, const std::optional<TremoloNote>& tremolo) {
+void BeamWriter::append_in_beam(const Site& site, BeamCourse& course, const std::optional<TremoloNote>& tremolo) {
   const music::Note& note = site.note();
-  const BeamSegment& segment = segment_of(site);
+  const BeamSegment& segment = course.segment();
   if (note.tuplet && (site.index > segment.first || segment.form == Form::taken_over))
     append_tuplet_marks(site, nullptr);
-  if (site.index == segment.last) state_of(site).course.turn_for_last_note();
-  macros_of(site).adapt_to(site.index);
-  if (site.index == segment.last) end_beam(site);
+  if (site.index == segment.last) course.turn_for_last_note();
+  BeamMacros(text_, line_.document(), site.voice, segment).adapt_to(site.index);
+  if (site.index == segment.last) end_beam(site, segment);
 
   if (note.rest) {
     text_ += notes_.text(site, note.member ? drawn_duration(site) : note.duration);
@@ -181,10 +182,9 @@ void BeamWriter::append_in_beam(const Site& site, const std::optional<TremoloNot
   }
 }
 
-void BeamWriter::end_beam(const Site& site) {
-  const BeamSegment& segment = segment_of(site);
+void BeamWriter::end_beam(const Site& site, const BeamSegment& segment) {
   if (!site.note().beam.jumps_out) {
-    macros_of(site).close();
+    BeamMacros(text_, line_.document(), site.voice, segment).close();
     return numbers_.release(segment.number);
   }
   // Whether another voice goes on with it is known only later. Should none, it ends here after all.
@@ -193,9 +193,10 @@ void BeamWriter::end_beam(const Site& site) {
   jump_end_ = text_.size();
 }
 
-void BeamWriter::append_without_beam(const Site& site, const std::optional<TremoloNote>& tremolo) {
+void BeamWriter::append_without_beam(const Site& site, const BeamSegment& segment,
+                                     const std::optional<TremoloNote>& tremolo) {
   const music::Note& note = site.note();
-  if (note.rest || note.forced_stem || segment_of(site).form == Form::dissolved) {
+  if (note.rest || note.forced_stem || segment.form == Form::dissolved) {
     text_ += notes_.text(site, tremolo && !note.rest ? tremolo->duration() : drawn_duration(site));
   } else if (tremolo) {
     tremolo->append_unbeamed(text_, line_.piece_start(), speller_);

@@ -69,10 +69,10 @@ class BeamWriter {
   void append_leading_rest(const Site& site, const bar::SpacingBlock& block);
   void append_beam_start(const Site& site);
 
-  void end_strokes(const Site& site, const TremoloNote& tremolo);
-  void append_in_beam(const Site& site, const std::optional<TremoloNote>& tremolo);
-  void end_beam(const Site& site);
-  void append_without_beam(const Site& site, const std::optional<TremoloNote>& tremolo);
+  void end_strokes(const VoiceState& state, const TremoloNote& tremolo);
+  void append_in_beam(const Site& site, BeamCourse& course, const std::optional<TremoloNote>& tremolo);
+  void end_beam(const Site& site, const BeamSegment& segment);
+  void append_without_beam(const Site& site, const BeamSegment& segment, const std::optional<TremoloNote>& tremolo);
 
   void close_piece();
 

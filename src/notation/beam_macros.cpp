@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 #include "common/text.h"
+#include "notation/beam_numbers.h"
 #include "notation/site.h"
 #include "tex/numbers.h"
 
@@ -13,9 +13,10 @@ namespace {
 
 constexpr int most_built_in_beams = 4;
 constexpr int most_beams = 6;
-constexpr std::ptrdiff_t room_for_number = 4;                             // {23}, the highest, in braces
+constexpr std::ptrdiff_t room_for_number = 4;  // {23}, the highest, in braces
+static_assert(BeamNumbers::count <= 100, "a beam number has at most two digits");
 constexpr std::size_t room_for_macro = 3 + most_beams + room_for_number;  // \tbbbbbbu{23}
-constexpr std::size_t room_for_pitch_and_slope = 32;                      // enough for all but freak octave marks
+constexpr std::size_t room_for_pitch_and_slope = 32;  // a pitch, even with many octave marks, and a slope
 
 /// A beam macro's name up to its number: a backslash, room for its kind, as many "b"s as it can have, and room for
 /// its side. Fewer beams end it early.

@@ -134,6 +134,9 @@ TEST(Beams, AskForTheMacrosOfFiveBeamsOnlyWhenNeeded) {
 TEST(Beams, LeaveTheHeadsAtTheirLevels) {
   const Outcome outcome = run_soundly({.music = "c82 c86 c4x3 c+ c- c44x3 c++ c-- c4dxT c+ /", .meter = "9 8 9 8"});
   EXPECT_THAT(read_tex(outcome.tex).heads.at(0)[0], ElementsAre(15, 43, 43, 50, 43, 29, 43, 29, 29, 36));
+  // Leaps of ten octaves, each with ten octave marks.
+  const Outcome leap = run_soundly({.music = "[ c80 c89+ c80 ] r8 /", .meter = "1 2 0 0"});
+  EXPECT_THAT(read_tex(leap.tex).heads.at(0)[0], ElementsAre(1, 71, 1));
 }
 
 TEST(Tuplets, PutTheirNumberBesideTheHeadsOrTheBeam) {

@@ -1,6 +1,7 @@
 // Numbers as TeX arguments. Each of these can be a part of `concat`, `Line::add` and `Document::line`.
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <string>
 #include <system_error>
@@ -32,17 +33,7 @@ constexpr Fixed fixed(float value, int decimals, int width = 0) { return {value,
 /// With one decimal, as short as it can be: .4, -1.6, 12.5.
 Fixed tenths(float value);
 
-inline void append_part(std::string& text, Argument argument) {
-  if (argument.is_digit()) {
-    text += argument.digit();
-  } else {
-    append(text, '{', argument.value, '}');
-  }
-}
-void append_part(std::string& text, Fixed number);
-
-/// Writes the argument as `append_part` does, in the manner of `std::to_chars`: returns its end, or null where there is
-/// too little room.
+/// Writes the argument in the manner of `std::to_chars`: returns its end, or null where there is too little room.
 inline char* to_chars(char* first, char* last, Argument argument) {
   if (argument.is_digit()) {
     if (first == last) return nullptr;
@@ -56,5 +47,12 @@ inline char* to_chars(char* first, char* last, Argument argument) {
   *end = '}';
   return end + 1;
 }
+
+inline void append_part(std::string& text, Argument argument) {
+  std::array<char, 13> room;  // for any int in braces
+  text.append(room.data(),
+              static_cast<std::size_t>(to_chars(room.data(), room.data() + room.size(), argument) - room.data()));
+}
+void append_part(std::string& text, Fixed number);
 
 }  // namespace tov::tex

@@ -5,10 +5,10 @@
 namespace tov::tex {
 
 void append_with_octave_marks(std::string& text, Pitch pitch) {
-  text += '{';
-  for (int marks = std::abs(pitch.octave_marks); marks > 0; --marks) text += pitch.octave_marks > 0 ? '\'' : '`';
-  text += pitch.letter;
-  text += '}';
+  const std::size_t start = text.size();
+  text.resize(start + static_cast<std::size_t>(std::abs(pitch.octave_marks)) + 3);
+  char* const first = text.data() + start;
+  text.resize(start + static_cast<std::size_t>(to_chars(first, text.data() + text.size(), pitch) - first));
 }
 
 }  // namespace tov::tex

@@ -1,6 +1,7 @@
 // Pitches as MusiXTeX reads them: a letter, with octave marks that count from the pitch before it.
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -20,11 +21,8 @@ struct Pitch {
   Pitch padded() const { return {octave_marks, letter, true}; }
 };
 
-/// The braced form, which the octave marks need.
-void append_with_octave_marks(std::string& text, Pitch pitch);
-
-/// Writes the pitch as `append_part` does, in the manner of `std::to_chars`: returns its end, or null where there is
-/// too little room. A short piece that is put together in place and appended at once costs less than its parts would.
+/// Writes the pitch in the manner of `std::to_chars`: returns its end, or null where there is too little room. A short
+/// piece that is put together in place and appended at once costs less than its parts would.
 constexpr char* to_chars(char* first, char* last, Pitch pitch) {
   const int marks = pitch.octave_marks < 0 ? -pitch.octave_marks : pitch.octave_marks;
   const int length = marks > 0 ? marks + 3 : pitch.blank_before_letter ? 2 : 1;  // with the braces that marks need
@@ -41,13 +39,16 @@ constexpr char* to_chars(char* first, char* last, Pitch pitch) {
   return first;
 }
 
+/// The braced form, which the octave marks need, with room for as many as there are.
+void append_with_octave_marks(std::string& text, Pitch pitch);
+
 inline void append_part(std::string& text, Pitch pitch) {
-  if (pitch.octave_marks != 0) {
+  std::array<char, 2> room;  // for a letter without octave marks, perhaps after a blank
+  if (const char* end = to_chars(room.data(), room.data() + room.size(), pitch)) {
+    text.append(room.data(), static_cast<std::size_t>(end - room.data()));
+  } else {
     append_with_octave_marks(text, pitch);
-    return;
   }
-  if (pitch.blank_before_letter) text += ' ';
-  text += pitch.letter;
 }
 
 /// Follows the octave that TeX has last been told. Pitches must reach the output in the order in which they were

@@ -41,25 +41,22 @@ TEST(Speller, MarksOnlyChangesOfOctave) {
   EXPECT_EQ(spelled({-1, -2, 55}, 35), "{````a}{`g}{'''''''''a}");
 }
 
-TEST(TexNumbers, WriteArgumentsInPlaceAsTheyAreAppended) {
-  for (const int value : {0, 9, 10, -3, -2147483647}) {
-    std::array<char, 13> room{};
-    const char* const end = to_chars(room.data(), room.data() + room.size(), arg(value));
-    ASSERT_NE(end, nullptr);
-    EXPECT_EQ(std::string_view(room.data(), end), concat(arg(value)));
-  }
+TEST(TexNumbers, WriteArgumentsBareOrInBracesAndOnlyWhereTheyFit) {
+  const std::pair<int, std::string_view> cases[] = {
+      {0, "0"}, {9, "9"}, {10, "{10}"}, {-3, "{-3}"}, {-2147483647, "{-2147483647}"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(concat(arg(value)), text);
   std::array<char, 3> room{};
   EXPECT_EQ(to_chars(room.data(), room.data() + room.size(), arg(-3)), nullptr);
   EXPECT_EQ(to_chars(room.data(), room.data(), arg(3)), nullptr);
 }
 
-TEST(Speller, WritesInPlaceWhatItAppends) {
-  for (const Pitch pitch : {Pitch{0, 'c'}, Pitch{0, 'D', true}, Pitch{2, 'e'}, Pitch{-3, 'f', true}}) {
-    std::array<char, 8> room{};
-    const char* const end = to_chars(room.data(), room.data() + room.size(), pitch);
-    ASSERT_NE(end, nullptr);
-    EXPECT_EQ(std::string_view(room.data(), end), concat(pitch));
-  }
+TEST(Speller, WritesOctaveMarksInBracesAndOnlyWhereTheyFit) {
+  const std::pair<Pitch, std::string_view> cases[] = {{{0, 'c'}, "c"},
+                                                      {{0, 'D', true}, " D"},
+                                                      {{2, 'e'}, "{''e}"},
+                                                      {{-3, 'f', true}, "{```f}"},
+                                                      {{5, 'g'}, "{'''''g}"}};
+  for (const auto& [pitch, text] : cases) EXPECT_EQ(concat(pitch), text);
   std::array<char, 5> room{};
   EXPECT_NE(to_chars(room.data(), room.data() + room.size(), Pitch{2, 'e'}), nullptr);
   EXPECT_EQ(to_chars(room.data(), room.data() + room.size(), Pitch{-3, 'e'}), nullptr);

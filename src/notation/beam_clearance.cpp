@@ -78,8 +78,9 @@ BeamClearance clear_marks(const Site& site, const BeamSegment& segment) {
 }
 
 void clear_figures(const Site& site, const BeamSegment& segment, FigureDrops& drops) {
+  if (!site.note().figured) return;
   const std::optional<int> figure_line = site.voice.voice->figure_line;
-  if (!site.note().figured || !figure_line) return;
+  if (!figure_line) return;
   const float bottom = segment.stem == Stem::up ? static_cast<float>(site.note().level)
                                                 : static_cast<float>(segment.line.level) + rise_at(site, segment) -
                                                       stem_length - depth_of_extra_beams(site, segment);

@@ -61,12 +61,11 @@ bool meets_beam(OrnamentKind kind, Stem stem, bool in_chord) {
 
 }  // namespace
 
-BeamClearance clear_marks(const Site& site, const BeamSegment& segment) {
+void clear_marks(const Site& site, const BeamSegment& segment, BeamClearance& clearance) {
   const music::Note& note = site.note();
-  BeamClearance clearance;
   if (!note.dynamics.empty() && segment.stem == Stem::down) {
     clearance.dynamic_level = mark_level(site, segment);
-    return clearance;
+    return;
   }
   const music::Head& head = head_nearest_beam(note, segment.stem);
   const auto in_the_way = [&](OrnamentKind kind) { return meets_beam(kind, segment.stem, note.is_chord()); };
@@ -74,7 +73,6 @@ BeamClearance clear_marks(const Site& site, const BeamSegment& segment) {
     clearance.ornament_level = mark_level(site, segment);
     clearance.ornament_head = &head;
   }
-  return clearance;
 }
 
 void clear_figures(const Site& site, const BeamSegment& segment, FigureDrops& drops) {

@@ -7,8 +7,8 @@
 
 namespace tov::notation {
 
-/// For a note under the beam.
-BeamClearance clear_marks(const Site& site, const BeamSegment& segment);
+/// For a note under the beam, whose clearance is still empty.
+void clear_marks(const Site& site, const BeamSegment& segment, BeamClearance& clearance);
 
 /// Lowers the figures below the note, or below its beam if that is underneath.
 void clear_figures(const Site& site, const BeamSegment& segment, FigureDrops& drops);

@@ -59,7 +59,7 @@ void BeamWriter::open(Site& site, const bar::SpacingBlock& block) {
   if (!segment.is_open_at(site.index)) return;
   site.beam = OpenBeam{segment.stem, {}};
   if (segment.form != Form::drawn || site.note().rest) return;
-  site.beam->clearance = clear_marks(site, segment);
+  clear_marks(site, segment, site.beam->clearance);
   clear_figures(site, segment, drops_);
 }
 

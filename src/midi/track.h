@@ -43,17 +43,9 @@ class Track {
   /// The event is written in the room after the track's bytes.
   void add_event(std::initializer_list<int> bytes) {
     make_room(most_groups + bytes.size());
-    const int delta_ticks = std::exchange(waiting_ticks_, 0);
-    char* const event = buffer_.get() + size_;
-    std::size_t size = 0;
-    int shift = 0;  // of the highest group that is not empty
-    while (delta_ticks >> (shift + group_bits) > 0) shift += group_bits;
-    for (; shift > 0; shift -= group_bits) {
-      event[size++] = static_cast<char>(group_flag | (delta_ticks >> shift & group_mask));
-    }
-    event[size++] = static_cast<char>(delta_ticks & group_mask);
-    for (const int byte : bytes) event[size++] = static_cast<char>(byte);
-    size_ += size;
+    char* event = put_delta_time(buffer_.get() + size_, std::exchange(waiting_ticks_, 0));
+    for (const int byte : bytes) *event++ = static_cast<char>(byte);
+    size_ = static_cast<std::size_t>(event - buffer_.get());
   }
   /// Writes the time that has passed, with an event that does nothing.
   void mark_time();
@@ -85,6 +77,18 @@ class Track {
     int end_lag_ticks = 0;
   };
 
+  /// Returns the end of the delta time written at `out`. Most events follow the one before within a single group.
+  static char* put_delta_time(char* out, int ticks) {
+    if (ticks <= group_mask) {
+      *out++ = static_cast<char>(ticks);
+      return out;
+    }
+    int shift = group_bits;  // of the highest group that is not empty
+    while (ticks >> (shift + group_bits) > 0) shift += group_bits;
+    for (; shift > 0; shift -= group_bits) *out++ = static_cast<char>(group_flag | (ticks >> shift & group_mask));
+    *out++ = static_cast<char>(ticks & group_mask);
+    return out;
+  }
   /// Gives the buffer room for `size` more bytes after the track's.
   void make_room(std::size_t size) {
     if (capacity_ - size_ < size) grow(size_ + size);

@@ -30,11 +30,11 @@ void Channel::play(std::span<Tone> tones, int ticks, int gap_ticks) {
   track_.wait(lag_ticks_ + take_rest_ticks());
   for (const Tone& tone : tones) {
     if (!tone.tied) track_.add_event({note_on + track_.channel(), tone.key, velocity_});
+    keys_down_.push_back(tone.key);
   }
 
   track_.wait(ticks - gap_ticks);
   lag_ticks_ = gap_ticks;
-  for (const Tone& tone : tones) keys_down_.push_back(tone.key);
 }
 
 void Channel::catch_up(int gap_ticks) {

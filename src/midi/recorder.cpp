@@ -151,9 +151,10 @@ void Recorder::record_note(Player& player, const music::Note& note, const Tuning
     reporter_.fail_on_console("21 chord notes is too many for midi processor");
   }
   const std::span<Tone> tones = player.reader.read_note(note, tuning);
-  for (int head = 0; head < count_of(tones); ++head) {
-    const int key = tones[head].key;
-    if (key < 0 || key > highest_data_byte) fail(head_of(note, head).spot, bar, "This note is outside the midi range!");
+  const auto outside =
+      std::ranges::find_if(tones, [](const Tone& tone) { return tone.key < 0 || tone.key > highest_data_byte; });
+  if (outside != tones.end()) {
+    fail(head_of(note, static_cast<int>(outside - tones.begin())).spot, bar, "This note is outside the midi range!");
   }
   const int ticks = player.channel.next_note_ticks(note.length);
   if (ticks < settings_.gap_ticks) {

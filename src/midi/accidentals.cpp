@@ -20,19 +20,25 @@ struct Letter {
 constexpr std::array<Letter, music::steps_per_octave> letters = {
     {{0, 2, 6}, {2, 4, 4}, {4, 6, 2}, {5, 1, 7}, {7, 3, 5}, {9, 5, 3}, {11, 7, 1}}};
 
-int signature_semitones(const Letter& letter, int key_signature) {
-  if (key_signature >= letter.sharp_from) return 1;
-  return -key_signature >= letter.flat_from ? -1 : 0;
+int signature_semitones(const Letter& letter, int key) {
+  if (key >= letter.sharp_from) return 1;
+  return -key >= letter.flat_from ? -1 : 0;
 }
 
 }  // namespace
+
+Signature signature_of(int key) {
+  Signature signature;
+  for (int step = 0; step < music::steps_per_octave; ++step) signature[step] = signature_semitones(letters[step], key);
+  return signature;
+}
 
 int key_of(int level, std::optional<int> semitones, const Tuning& tuning) {
   const int steps = level + tuning.transposition - music::middle_c;
   const auto [octaves, step] = divide_down(steps, music::steps_per_octave);  // from the C at or below
   const int white_key = middle_c_key + octaves * semitones_per_octave + letters[step].semitones;
   if (semitones && !tuning.relative_accidentals) return white_key + *semitones;
-  return white_key + signature_semitones(letters[step], tuning.key_signature) + semitones.value_or(0);
+  return white_key + tuning.signature[step] + semitones.value_or(0);
 }
 
 std::optional<int> Accidentals::read(const music::Head& head, const music::Note& note) {

@@ -1,6 +1,7 @@
 // Which key a note head stands for: by the key signature, and by the accidentals that still hold in its voice.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -8,9 +9,15 @@
 
 namespace tov::midi {
 
+/// What a key signature adds to each letter from C to B, in semitones.
+using Signature = std::array<int, music::steps_per_octave>;
+
+/// Of the key with so many sharps, or flats where it is negative.
+Signature signature_of(int key);
+
 /// What decides a pitch, apart from the notes themselves.
 struct Tuning {
-  int key_signature = 0;
+  Signature signature{};
   int transposition = 0;              // in levels
   bool relative_accidentals = false;  // they add to the key signature and do not replace it
 };

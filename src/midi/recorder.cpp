@@ -123,15 +123,16 @@ void Recorder::record(const music::Block& block) {
 }
 
 void Recorder::record_voice(Player& player, const music::Voice& voice, const music::Block& block) {
-  Tuning tuning = {key_signature_, settings_.instruments[player.instrument].transposition,
+  Tuning tuning = {signature_of(key_signature_), settings_.instruments[player.instrument].transposition,
                    block.style.relative_accidentals};
   const std::optional<music::KeyChange>& change = block.key_change;
+  const Signature changed_signature = change ? signature_of(change->key) : tuning.signature;
   for (int bar = 0; bar < count_of(block.bars); ++bar) {
     const std::span<const music::Note> notes = voice.notes_of_bar(bar);
     float time = 0;  // within the bar, which keeps rounding errors small
     for (const music::Note& note : notes) {
       if (change && time + tolerance > static_cast<float>(change->time - block.bars[bar].start)) {
-        tuning.key_signature = change->key;
+        tuning.signature = changed_signature;
       }
       record_note(player, note, tuning, block.bars[bar].number);
       time += note.length;

@@ -9,6 +9,9 @@ namespace {
 /// Any key would do for ending a note that does not sound.
 constexpr int silent_key = 62;
 
+/// Room that is never touched costs nothing; moving a growing track does.
+constexpr std::size_t first_capacity = 1 << 18;  // bytes, for the events of some 30,000 notes
+
 }  // namespace
 
 void fail_on_delta_time(Reporter& reporter) { reporter.fail_on_console("Problem in function isetvarlen"); }
@@ -20,7 +23,7 @@ void Track::wait(int ticks) {
 
 /// The room is written before it is read, so it needs no clearing.
 void Track::grow(std::size_t least_capacity) {
-  capacity_ = std::max(2 * capacity_, least_capacity);
+  capacity_ = std::max({2 * capacity_, least_capacity, first_capacity});
   std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(capacity_);
   std::copy_n(buffer_.get(), size_, buffer.get());
   buffer_ = std::move(buffer);

@@ -18,6 +18,7 @@ inline bool about_equal(float a, float b) { return std::abs(a - b) < tolerance; 
 /// Rounds towards zero. Absurd values stop at a bound that leaves room for further arithmetic.
 inline int truncated(double value) {
   constexpr double bound = 1e8;
+  if (std::abs(value) <= bound) return static_cast<int>(value);  // nearly always, and never for a NaN
   if (std::isnan(value)) return 0;
   return static_cast<int>(std::clamp(value, -bound, bound));
 }

@@ -23,9 +23,11 @@ void Track::wait(int ticks) {
 
 /// The room is written before it is read, so it needs no clearing.
 void Track::grow(std::size_t least_capacity) {
-  capacity_ = std::max({2 * capacity_, least_capacity, first_capacity});
-  std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(capacity_);
-  std::copy_n(buffer_.get(), size_, buffer.get());
+  const std::size_t capacity =
+      std::max({2 * static_cast<std::size_t>(room_end_ - buffer_.get()), least_capacity, first_capacity});
+  std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(capacity);
+  end_ = std::copy(buffer_.get(), end_, buffer.get());
+  room_end_ = buffer.get() + capacity;
   buffer_ = std::move(buffer);
 }
 
@@ -35,18 +37,18 @@ void Track::mark_time() {
 
 void Track::start_passage(int number, int lag_ticks) {
   open_passage_ = number;
-  passages_[number] = {.start = size_, .start_lag_ticks = lag_ticks};
+  passages_[number] = {.start = size(), .start_lag_ticks = lag_ticks};
 }
 
 void Track::end_passage(int lag_ticks) {
   Passage& passage = passages_[open_passage_];
-  passage.size = size_ - passage.start;
+  passage.size = size() - passage.start;
   passage.end_lag_ticks = lag_ticks;
 }
 
 int Track::replay_passage(int number, int lag_ticks) {
   const Passage& passage = passages_[number];
-  const std::size_t size_before = size_;
+  const std::size_t size_before = size();
   // The first event waits as long as it would have here, where the lag may differ; never less than nothing.
   int first_delta = lag_ticks - passage.start_lag_ticks;
   std::size_t first_event = passage.start;
@@ -54,12 +56,11 @@ int Track::replay_passage(int number, int lag_ticks) {
   wait(std::max(first_delta, 0));
   if (passage.size > 0) {
     add_event({});  // the delta time alone, before the passage's own bytes
-    const std::size_t size = passage.start + passage.size - first_event;
-    make_room(size);
-    std::copy_n(buffer_.get() + first_event, size, buffer_.get() + size_);
-    size_ += size;
+    const std::size_t copied = passage.start + passage.size - first_event;
+    make_room(copied);
+    end_ = std::copy_n(buffer_.get() + first_event, copied, end_);
   }
-  bytes_replayed_ += size_ - size_before;
+  bytes_replayed_ += size() - size_before;
   return passage.end_lag_ticks;
 }
 

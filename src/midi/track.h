@@ -43,9 +43,9 @@ class Track {
   /// The event is written in the room after the track's bytes.
   void add_event(std::initializer_list<int> bytes) {
     make_room(most_groups + bytes.size());
-    char* event = put_delta_time(buffer_.get() + size_, std::exchange(waiting_ticks_, 0));
+    char* event = put_delta_time(end_, std::exchange(waiting_ticks_, 0));
     for (const int byte : bytes) *event++ = static_cast<char>(byte);
-    size_ = static_cast<std::size_t>(event - buffer_.get());
+    end_ = event;
   }
   /// Writes the time that has passed, with an event that does nothing.
   void mark_time();
@@ -58,9 +58,9 @@ class Track {
   int replay_passage(int number, int lag_ticks = 0);
 
   int channel() const { return channel_; }
-  std::string_view bytes() const { return {buffer_.get(), size_}; }
+  std::string_view bytes() const { return {buffer_.get(), size()}; }
   /// Without the passages that were played again.
-  int bytes_recorded() const { return static_cast<int>(size_ - bytes_replayed_); }
+  int bytes_recorded() const { return static_cast<int>(size() - bytes_replayed_); }
 
  private:
   // A delta time is written in up to four groups of seven bits, of which all but the last are flagged.
@@ -89,9 +89,11 @@ class Track {
     *out++ = static_cast<char>(ticks & group_mask);
     return out;
   }
-  /// Gives the buffer room for `size` more bytes after the track's.
-  void make_room(std::size_t size) {
-    if (capacity_ - size_ < size) grow(size_ + size);
+  /// Of the track's bytes.
+  std::size_t size() const { return static_cast<std::size_t>(end_ - buffer_.get()); }
+  /// Gives the buffer room for `more` bytes after the track's.
+  void make_room(std::size_t more) {
+    if (static_cast<std::size_t>(room_end_ - end_) < more) grow(size() + more);
   }
   void grow(std::size_t least_capacity);
   /// Moves `position` past the delta time that starts there.
@@ -100,8 +102,8 @@ class Track {
   int channel_;
   Reporter& reporter_;
   std::unique_ptr<char[]> buffer_;  // the track's bytes, then room for those that follow
-  std::size_t capacity_ = 0;
-  std::size_t size_ = 0;  // of the track
+  char* end_ = nullptr;             // of the track's bytes
+  char* room_end_ = nullptr;        // of the buffer
   int waiting_ticks_ = 0;
   std::array<Passage, highest_macro_number + 1> passages_;
   int open_passage_ = 0;

@@ -116,7 +116,19 @@ struct Note : Head {
   std::optional<int> segno_level;
   BarSymbols bar_symbols;
 
+  /// Whether nothing hangs on the note but its value, stem and beam (see `has_rare_symbols`). Settled once its voice
+  /// has been read, so that the writers ask a plain note one question rather than one for each rare symbol.
+  bool plain = false;
+
   bool is_chord() const { return !chord_notes.empty(); }
+  /// An accidental, a chord note, an ornament, an arpeggio, a moved head or dot, a breath, a slur, a grace group, a
+  /// dynamic, a tremolo stroke, a stem change, a clef change, a user's space or the user's TeX.
+  bool has_rare_symbols() const {
+    return accidental.printed() || is_chord() || !ornaments.empty() || arpeggio || head_shift != HeadShift::none ||
+           dot_shift || breath || !slurs.empty() || !graces.empty() || !dynamics.empty() || tremolo_strokes > 0 ||
+           stem_change_halves || clef_change || space.before || space.at_bar_end || space.shift_start ||
+           space.shift_end || !literal_tex.empty();
+  }
   bool is_blank() const { return rest && rest->blank; }
   /// A dot of its own, that is, not one within an x-tuplet.
   bool is_dotted() const { return !member && !is_power_of_two(duration); }

@@ -21,6 +21,7 @@ music::Voice VoiceBuilder::finish() {
   save_reference();
   most_notes_ = std::max(most_notes_, count());
   voice_.notes.pop_back();
+  for (music::Note& note : voice_.notes) note.plain = !note.has_rare_symbols();
   return std::move(voice_);
 }
 

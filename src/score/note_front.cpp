@@ -111,17 +111,23 @@ void line_up_graces(Front& front, const Site& site, float notehead) {
 
 float tail_towards_next(const bar::BarVoice& voice, int index, const notation::ChordShape* chord) {
   const Note& note = voice.notes[index];
-  if (has_head_on_right(note, chord)) return tail_noteheads::shifted_head;
-  const bool sticks_out =
-      note.is_dotted() || note.has(OrnamentKind::right_parenthesis) || has_flag_on_right(voice, index);
-  return sticks_out ? tail_noteheads::flag_or_dot : 0;
+  if (!note.plain) {
+    if (has_head_on_right(note, chord)) return tail_noteheads::shifted_head;
+    if (note.has(OrnamentKind::right_parenthesis)) return tail_noteheads::flag_or_dot;
+  }
+  return note.is_dotted() || has_flag_on_right(voice, index) ? tail_noteheads::flag_or_dot : 0;
 }
 
 bool has_graces_in_front(const Site& site) {
   return site.note().graces_before() != nullptr || site.previous_graces() != nullptr;
 }
 
+bool is_plain_after_plain(const Site& site) {
+  return site.note().plain && (site.index == 0 || site.voice.notes[site.index - 1].plain);
+}
+
 bool has_plain_front(const Site& site, const Approach& approach) {
+  if (is_plain_after_plain(site)) return approach.previous_tail == 0;
   const Note& note = site.note();
   const bool head_on_left = site.chord != nullptr ? site.chord->has_head_on_left : note.head_shift == HeadShift::left;
   return !approach.changes_clef && !note.space.before && !head_on_left && !has_accidental(note) &&

@@ -40,6 +40,10 @@ float tail_towards_next(const bar::BarVoice& voice, int index, const notation::C
 /// Whether a grace group stands between the note and the one before.
 bool has_graces_in_front(const notation::Site& site);
 
+/// Whether the note and the one before it are both plain, so that nothing of the one before, such as a grace group or
+/// a stem change, reaches the note.
+bool is_plain_after_plain(const notation::Site& site);
+
 /// A plain note after a plain note is left to the ordinary spacing, however tight that is.
 bool has_plain_front(const notation::Site& site, const Approach& approach);
 

@@ -50,6 +50,21 @@ void SymbolWriter::start_shift(const music::Note& note) {
 void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance& clearance,
                          const bar::SpacingBlock& block) {
   Site site = {voice, index, clearance.chord};
+  if (is_plain_after_plain(site)) {
+    write_plain(site, block);
+  } else {
+    write_with_symbols(site, clearance, block);
+  }
+}
+
+/// Of all that `write_with_symbols` asks about, only the beam, a dot that is lowered and the note itself remain.
+void SymbolWriter::write_plain(Site& site, const bar::SpacingBlock& block) {
+  beams_.open(site, block);
+  heads_.write_dot_shift(site);
+  if (!in_centred_rest_) write_head(site, site.voice.beam_over(site.index) != nullptr);
+}
+
+void SymbolWriter::write_with_symbols(Site& site, const Clearance& clearance, const bar::SpacingBlock& block) {
   const music::Note& note = site.note();
   const music::GraceGroup* graces_after = note.graces_after();
   if (clearance.changes_clef) write_clef(*note.clef_change, clearance.front.clef);
@@ -57,7 +72,7 @@ void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance&
   heads_.write_arpeggio(site);
   beams_.open(site, block);
 
-  const bool top_voice = &voice == &bar_->voices.back();
+  const bool top_voice = &site.voice == &bar_->voices.back();
   const std::optional<int> slur_level = note.slurs.empty() ? std::nullopt : slurs_.write(site, top_voice);
   write_graces_before(site, clearance);
   if (graces_after != nullptr) graces_.start_slur_to_group(site, *graces_after);
@@ -120,12 +135,16 @@ void SymbolWriter::write_note(const Site& site) {
   const bool beamed = site.voice.beam_over(site.index) != nullptr;
   if (!beamed && note.tremolo_strokes > 0) line_.add(notation::NoteWriter::tremolo(site));
   if (note.head_shift != HeadShift::none) line_.add(notation::shifted_group(note.head_shift));
+  write_head(site, beamed);
+  if (note.head_shift != HeadShift::none) line_.add('}');
+}
+
+void SymbolWriter::write_head(const Site& site, bool beamed) {
   if (beamed) {
     beams_.write_note(site);
   } else {
-    line_.add(notes_.text(site, note.duration));
+    line_.add(notes_.text(site, site.note().duration));
   }
-  if (note.head_shift != HeadShift::none) line_.add('}');
 }
 
 /// Halves are rounded away from zero, so that a shift and its opposite cancel.

@@ -140,6 +140,25 @@ TEST(ParsedLiterals, ALyricIsNotCutAtTheEndOfAFullLine) {
   EXPECT_EQ(parse({concat('"', words, R"("@b-2 c0 /)")}).note(0).literal_tex, "\\tovlyr{" + words + "}\\at{b-2}");
 }
 
+/// Most symbols come after their note, and some stick to the notes that follow.
+TEST(ParsedAttachments, LeaveANotePlainOnlyWhereNoneHangsOnIt) {
+  struct Plainness {
+    std::string music;
+    std::vector<bool> plain;
+  };
+  const Plainness cases[] = {
+      {"c4 d+ e8 e f4 /", {true, true, true, true, true}},
+      {"c4 Dp d ze e f /", {false, false, true, true}},
+      {"c4s d e o.: f o: /", {false, true, false, false}},
+      {"c4 cL2: d cL: /", {true, false, false, false}},
+      {"c4 d GsWxd5 e f /", {true, false, true, true}},
+      {"c4 ( d ) e f X1p | c0 /", {true, false, true, false, true}},
+      {R"(c4 \x\ d Ct e X:1p f X: /)", {true, false, false, false}},
+  };
+  for (const Plainness& row : cases)
+    EXPECT_EQ(each(parse({row.music}).voice().notes, &Note::plain), row.plain) << row.music;
+}
+
 TEST(ParsedAttachments, WhatWaitsAtTheEndOfAVoiceHasNoEffect) {
   const Parsed parsed = parse({"c0 C8 K+0+2 Gg6 \\a\\ ( /\nd0 s /"});
   for (const char* what : {"clef change", "key change", "grace group", "lyric or TeX string", "slur start"}) {

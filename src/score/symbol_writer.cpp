@@ -60,7 +60,7 @@ void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance&
 /// Of all that `write_with_symbols` asks about, only the beam, a dot that is lowered and the note itself remain.
 void SymbolWriter::write_plain(Site& site, const bar::SpacingBlock& block) {
   beams_.open(site, block);
-  heads_.write_dot_shift(site);
+  if (site.note().is_dotted()) heads_.write_dot_shift(site);
   if (!in_centred_rest_) write_head(site, site.voice.beam_over(site.index) != nullptr);
 }
 

@@ -121,13 +121,13 @@ struct Note : Head {
   bool plain = false;
 
   bool is_chord() const { return !chord_notes.empty(); }
-  /// An accidental, a chord note, an ornament, an arpeggio, a moved head or dot, a breath, a slur, a grace group, a
-  /// dynamic, a tremolo stroke, a stem change, a clef change, a user's space or the user's TeX.
+  /// A slur, an accidental, a chord note, an ornament, a dynamic, the user's TeX, a grace group, an arpeggio, a moved
+  /// head or dot, a breath, a tremolo stroke, a stem change, a clef change or a user's space; the commoner first.
   bool has_rare_symbols() const {
-    return accidental.printed() || is_chord() || !ornaments.empty() || arpeggio || head_shift != HeadShift::none ||
-           dot_shift || breath || !slurs.empty() || !graces.empty() || !dynamics.empty() || tremolo_strokes > 0 ||
-           stem_change_halves || clef_change || space.before || space.at_bar_end || space.shift_start ||
-           space.shift_end || !literal_tex.empty();
+    return !slurs.empty() || accidental.printed() || is_chord() || !ornaments.empty() || !dynamics.empty() ||
+           !literal_tex.empty() || !graces.empty() || arpeggio || head_shift != HeadShift::none || dot_shift ||
+           breath || tremolo_strokes > 0 || stem_change_halves || clef_change || space.before || space.at_bar_end ||
+           space.shift_start || space.shift_end;
   }
   bool is_blank() const { return rest && rest->blank; }
   /// A dot of its own, that is, not one within an x-tuplet.

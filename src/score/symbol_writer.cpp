@@ -50,32 +50,30 @@ void SymbolWriter::start_shift(const music::Note& note) {
 void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance& clearance,
                          const bar::SpacingBlock& block) {
   Site site = {voice, index, clearance.chord};
-  if (is_plain_after_plain(site)) {
-    write_plain(site, block);
-  } else {
-    write_with_symbols(site, clearance, block);
-  }
-}
-
-/// Of all that `write_with_symbols` asks about, only the beam, a dot that is lowered and the note itself remain.
-void SymbolWriter::write_plain(Site& site, const bar::SpacingBlock& block) {
+  // A plain note after a plain one has nothing but its beam, a dot that may be lowered, and itself to write.
+  const bool plain = is_plain_after_plain(site);
+  if (!plain) write_symbols_before_beam(site, clearance);
   beams_.open(site, block);
-  if (site.note().is_dotted()) heads_.write_dot_shift(site);
-  if (!in_centred_rest_) write_head(site, site.voice.beam_over(site.index) != nullptr);
+  if (!plain) write_symbols_at_head(site, clearance);
+  if (!plain || site.note().is_dotted()) heads_.write_dot_shift(site);
+  if (!plain) write_stem_length(site);
+  if (!in_centred_rest_) write_note(site);
+  if (!plain) write_symbols_after_note(site);
 }
 
-void SymbolWriter::write_with_symbols(Site& site, const Clearance& clearance, const bar::SpacingBlock& block) {
+void SymbolWriter::write_symbols_before_beam(const Site& site, const Clearance& clearance) {
   const music::Note& note = site.note();
-  const music::GraceGroup* graces_after = note.graces_after();
   if (clearance.changes_clef) write_clef(*note.clef_change, clearance.front.clef);
   if (!note.literal_tex.empty()) write_literal(note.literal_tex);
   heads_.write_arpeggio(site);
-  beams_.open(site, block);
+}
 
+void SymbolWriter::write_symbols_at_head(const Site& site, const Clearance& clearance) {
+  const music::Note& note = site.note();
   const bool top_voice = &site.voice == &bar_->voices.back();
   const std::optional<int> slur_level = note.slurs.empty() ? std::nullopt : slurs_.write(site, top_voice);
   write_graces_before(site, clearance);
-  if (graces_after != nullptr) graces_.start_slur_to_group(site, *graces_after);
+  if (const music::GraceGroup* graces_after = note.graces_after()) graces_.start_slur_to_group(site, *graces_after);
   if (!note.dynamics.empty()) dynamics_.write(site);
   heads_.write_chord_notes(site);
   heads_.write_breath(site);
@@ -85,12 +83,12 @@ void SymbolWriter::write_with_symbols(Site& site, const Clearance& clearance, co
     heads_.write_ornaments(site, slur_level, fermata_centred ? centred_fermata(note) : std::nullopt);
   }
   heads_.write_accidental(site, clearance.big_accidental);
-  heads_.write_dot_shift(site);
-  write_stem_length(site);
+}
 
-  if (!in_centred_rest_) write_note(site);
+void SymbolWriter::write_symbols_after_note(const Site& site) {
+  const music::Note& note = site.note();
   if (note.space.shift_end) write_shift(-*note.space.shift_end);
-  if (graces_after != nullptr) write_graces_after(site, *graces_after);
+  if (const music::GraceGroup* graces_after = note.graces_after()) write_graces_after(site, *graces_after);
 }
 
 void SymbolWriter::write_graces_at_bar_line(const bar::BarVoice& voice, const LastGraces& graces) {
@@ -135,16 +133,12 @@ void SymbolWriter::write_note(const Site& site) {
   const bool beamed = site.voice.beam_over(site.index) != nullptr;
   if (!beamed && note.tremolo_strokes > 0) line_.add(notation::NoteWriter::tremolo(site));
   if (note.head_shift != HeadShift::none) line_.add(notation::shifted_group(note.head_shift));
-  write_head(site, beamed);
-  if (note.head_shift != HeadShift::none) line_.add('}');
-}
-
-void SymbolWriter::write_head(const Site& site, bool beamed) {
   if (beamed) {
     beams_.write_note(site);
   } else {
-    line_.add(notes_.text(site, site.note().duration));
+    line_.add(notes_.text(site, note.duration));
   }
+  if (note.head_shift != HeadShift::none) line_.add('}');
 }
 
 /// Halves are rounded away from zero, so that a shift and its opposite cancel.

@@ -46,15 +46,14 @@ class SymbolWriter {
   notation::BeamWriter& beams() { return beams_; }
 
  private:
-  void write_plain(notation::Site& site, const bar::SpacingBlock& block);
-  void write_with_symbols(notation::Site& site, const Clearance& clearance, const bar::SpacingBlock& block);
+  void write_symbols_before_beam(const notation::Site& site, const Clearance& clearance);
+  void write_symbols_at_head(const notation::Site& site, const Clearance& clearance);
+  void write_symbols_after_note(const notation::Site& site);
   void write_clef(const music::Clef& clef, float points_before);
   void write_literal(const std::string& tex);
   void write_graces_before(const notation::Site& site, const Clearance& clearance);
   void write_stem_length(const notation::Site& site);
   void write_note(const notation::Site& site);
-  /// With its stem and flag or beam.
-  void write_head(const notation::Site& site, bool beamed);
   void write_shift(float points);
   void write_graces_after(const notation::Site& site, const music::GraceGroup& group);
 

@@ -11,24 +11,25 @@
 namespace tov::tex {
 namespace {
 
-/// The digits of a magnitude with `decimals` places, rounded as `std::to_chars` rounds the exact value.
-std::string_view fixed_digits(std::array<char, 64>& buffer, float magnitude, int decimals) {
-  char* const begin = buffer.data();
-  const std::optional<std::uint64_t> units = exact_units(magnitude, decimals);
-  if (!units) {
-    return {begin, std::to_chars(begin, begin + buffer.size(), magnitude, std::chars_format::fixed, decimals).ptr};
-  }
+/// The digits of a magnitude with `decimals` places, rounded as `std::to_chars` rounds the exact value. Exact digits
+/// are written from the end of `room` backwards, the last decimal first, so that nothing needs to be counted first.
+std::string_view fixed_digits(std::array<char, 64>& room, float magnitude, int decimals) {
+  char* const last = room.data() + room.size();
+  const std::optional<std::uint64_t> exact = exact_units(magnitude, decimals);
+  if (!exact) return {room.data(), std::to_chars(room.data(), last, magnitude, std::chars_format::fixed, decimals).ptr};
 
-  const std::uint64_t scale = power_of_ten(decimals);
-  char* end = std::to_chars(begin, begin + buffer.size(), *units / scale).ptr;
-  if (decimals == 0) return {begin, end};
-  *end = '.';
-  std::uint64_t fractional = *units % scale;
-  for (int place = decimals; place > 0; --place) {
-    end[place] = static_cast<char>('0' + fractional % 10);
-    fractional /= 10;
+  std::uint64_t units = *exact;
+  char* first = last;
+  for (int place = 0; place < decimals; ++place) {
+    *--first = static_cast<char>('0' + units % 10);
+    units /= 10;
   }
-  return {begin, end + 1 + decimals};
+  if (decimals > 0) *--first = '.';
+  do {
+    *--first = static_cast<char>('0' + units % 10);
+    units /= 10;
+  } while (units != 0);
+  return {first, last};
 }
 
 }  // namespace
@@ -40,13 +41,14 @@ Fixed tenths(float value) {
 }
 
 void append_part(std::string& text, Fixed number) {
-  std::array<char, 64> buffer{};
-  std::string_view digits = fixed_digits(buffer, std::abs(number.value), number.decimals);
-  const std::string_view sign = number.value < 0 ? "-" : "";
-  const int blanks = number.width - count_of(sign) - count_of(digits);
-  if (blanks > 0) text.append(blanks, ' ');
+  std::array<char, 64> room;  // for any float with a few decimals
+  std::string_view digits = fixed_digits(room, std::abs(number.value), number.decimals);
+  const bool negative = number.value < 0;
+  const int blanks = number.width - (negative ? 1 : 0) - count_of(digits);
+  if (blanks > 0) text.append(static_cast<std::size_t>(blanks), ' ');
   if (blanks < 0 && digits.front() == '0') digits.remove_prefix(1);
-  append(text, sign, digits);
+  if (negative) text += '-';
+  text += digits;
 }
 
 }  // namespace tov::tex

@@ -16,13 +16,16 @@ TEST(TexNumbers, TakeTheFormsThatMacrosExpect) {
   EXPECT_EQ(concat(arg(0), arg(9), arg(10), arg(-3)), "09{10}{-3}");
   // A binary fraction that stops just past the last place, as 0.125 does, is a tie, which goes to the even digit.
   const std::pair<Fixed, std::string> cases[] = {
-      {fixed(0.5F, 1, 2), ".5"},      {fixed(0.5F, 1, 3), "0.5"},   {fixed(0.5F, 1, 4), " 0.5"},
-      {fixed(-0.5F, 1, 3), "-.5"},    {fixed(-0.5F, 1, 4), "-0.5"}, {fixed(-0.04F, 1, 3), "-.0"},
-      {fixed(123.4F, 1, 4), "123.4"}, {fixed(0.25F, 1, 3), "0.2"},  {tenths(0), ".0"},
-      {tenths(0.949F), ".9"},         {tenths(0.96F), "1.0"},       {tenths(9.96F), "10.0"},
-      {tenths(-0.3F), "-.3"},         {tenths(-12), "-12.0"},       {fixed(0.125F, 2), ".12"},
-      {fixed(0.375F, 2), ".38"},      {fixed(2.0625F, 3), "2.062"}, {fixed(0.995F, 2), "1.00"},
-      {fixed(7.0F, 0), "7"},
+      {fixed(0.5F, 1, 2), ".5"},      {fixed(0.5F, 1, 3), "0.5"},     {fixed(0.5F, 1, 4), " 0.5"},
+      {fixed(-0.5F, 1, 3), "-.5"},    {fixed(-0.5F, 1, 4), "-0.5"},   {fixed(-0.04F, 1, 3), "-.0"},
+      {fixed(123.4F, 1, 4), "123.4"}, {fixed(0.25F, 1, 3), "0.2"},    {tenths(0), ".0"},
+      {tenths(0.949F), ".9"},         {tenths(0.96F), "1.0"},         {tenths(9.96F), "10.0"},
+      {tenths(-0.3F), "-.3"},         {tenths(-12), "-12.0"},         {fixed(0.125F, 2), ".12"},
+      {fixed(0.375F, 2), ".38"},      {fixed(2.0625F, 3), "2.062"},   {fixed(0.995F, 2), "1.00"},
+      {fixed(7.0F, 0), "7"},          {fixed(1.41F, 2, 3), "1.41"},   {fixed(1.41F, 2, 6), "  1.41"},
+      {fixed(0.7F, 2, 3), ".70"},     {fixed(-2.5F, 1, 6), "  -2.5"}, {fixed(-0.001F, 2, 3), "-.00"},
+      {fixed(0.05F, 1, 3), "0.1"},    {fixed(2.5F, 0, 2), " 2"},      {fixed(1234.56F, 2, 3), "1234.56"},
+      {fixed(0.0F, 2, 4), "0.00"},    {fixed(-1.005F, 2), "-1.00"},   {fixed(3.5F, 0), "4"},
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(concat(number), text);
   EXPECT_EQ(concat(fixed(1e20F, 1)), "100000002004087734272.0");

@@ -32,10 +32,12 @@ int Line::add_slot(std::string_view before, std::size_t columns, std::string_vie
   return gaps_.back().slot;
 }
 
-void Line::hand_over(std::size_t length, std::string_view ending) {
+void Line::hand_over(std::size_t length, bool with_percent) {
   std::string& body = document_.text_of(Section::body);
   for (const Document::Gap& gap : gaps_) document_.gaps_.push_back({body.size() + gap.offset, gap.slot});
-  append(body, std::string_view(text_).substr(0, length), ending);
+  body.append(text_, 0, length);
+  if (with_percent) body += '%';
+  body += '\n';
   text_.erase(0, length);
   gaps_.clear();
   text_columns_ = max_columns;

@@ -42,7 +42,7 @@ class Line {
   /// Hands the line to the document with a "%" at its end, even when it is empty.
   void end() { end_before(text_.size()); }
   /// The same for a line whose last piece brought its own "%".
-  void end_as_it_is() { hand_over(text_.size(), "\n"); }
+  void end_as_it_is() { hand_over(text_.size(), false); }
 
   Document& document() const { return document_; }
 
@@ -50,11 +50,12 @@ class Line {
   static constexpr std::size_t max_columns = 72;
 
   int add_slot(std::string_view before, std::size_t columns, std::string_view after);
-  void end_before(std::size_t offset) { hand_over(offset, "%\n"); }
+  void end_before(std::size_t offset) { hand_over(offset, true); }
   void wrap_before(std::size_t offset) {
     if (text_.size() > text_columns_) end_before(offset);
   }
-  void hand_over(std::size_t length, std::string_view ending);
+  /// Moves the first `length` characters to the document as a line, ended by a "%" where `with_percent`.
+  void hand_over(std::size_t length, bool with_percent);
 
   Document& document_;
   std::string text_;

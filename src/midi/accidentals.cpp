@@ -42,8 +42,7 @@ int key_of(int level, std::optional<int> semitones, const Tuning& tuning) {
 }
 
 std::optional<int> Accidentals::read(const music::Head& head, const music::Note& note) {
-  if (head.accidental.present()) in_bar_.push_back({head.level, music::semitones(head.accidental.alteration)});
-  if (const std::optional<int> semitones = latest(in_bar_, head.level)) return semitones;
+  if (const std::optional<int> semitones = read_in_bar(head)) return semitones;
   for (const Carried& carried : carried_) {
     const music::SlurItem* end = note.end_of(carried.slur);
     if (carried.level == head.level && end != nullptr && end->level == head.level) {
@@ -71,13 +70,6 @@ void Accidentals::end_bar(const music::Note& last) {
     if (semitones) carried_.push_back({{*slur.level, *semitones}, slur.id});
   }
   in_bar_.clear();
-}
-
-std::optional<int> Accidentals::latest(const std::vector<Altered>& list, int level) {
-  for (auto altered = list.rbegin(); altered != list.rend(); ++altered) {
-    if (altered->level == level) return altered->semitones;
-  }
-  return std::nullopt;
 }
 
 }  // namespace tov::midi

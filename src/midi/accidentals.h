@@ -30,6 +30,11 @@ class Accidentals {
  public:
   /// The accidental that holds for the next head of the note, in semitones.
   std::optional<int> read(const music::Head& head, const music::Note& note);
+  /// The same for a head that no slur ends on, so that nothing is carried over to it.
+  std::optional<int> read_in_bar(const music::Head& head) {
+    if (head.accidental.present()) in_bar_.push_back({head.level, music::semitones(head.accidental.alteration)});
+    return latest(in_bar_, head.level);
+  }
   /// After all heads of a note, and after a rest.
   void end_note();
   void end_bar(const music::Note& last);
@@ -45,7 +50,12 @@ class Accidentals {
     char slur = music::SlurItem::unnamed;
   };
 
-  static std::optional<int> latest(const std::vector<Altered>& list, int level);
+  static std::optional<int> latest(const std::vector<Altered>& list, int level) {
+    for (auto altered = list.rbegin(); altered != list.rend(); ++altered) {
+      if (altered->level == level) return altered->semitones;
+    }
+    return std::nullopt;
+  }
 
   std::vector<Altered> in_bar_;
   std::vector<Carried> carried_;  // to the next note

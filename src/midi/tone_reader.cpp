@@ -10,7 +10,7 @@ std::span<Tone> ToneReader::read_note(const music::Note& note, const Tuning& tun
   tones_.resize(1);
   if (note.plain) {
     // It has no chord notes, and no slur or tie ends on it or leaves it.
-    tones_.front() = {key_of(note.level, accidentals_.read(note, note), tuning), false};
+    tones_.front() = {key_of(note.level, accidentals_.read_in_bar(note), tuning), false};
     accidentals_.end_note();
     open_slurs_.clear();
     return tones_;

@@ -21,9 +21,7 @@ int Channel::next_note_ticks(float length) {
 }
 
 void Channel::play(std::span<Tone> tones, int ticks, int gap_ticks) {
-  for (Tone& tone : tones) {
-    if (tone.tied) tone.tied = keep_down(tone.key);
-  }
+  hold_tied_keys(tones);
   release();
 
   // A note starts on its time, whatever gap the one before kept.
@@ -51,6 +49,15 @@ void Channel::catch_up(int gap_ticks) {
 int Channel::take_rest_ticks() {
   if (rest_length_ == 0) return 0;
   return ticks_of(std::exchange(rest_length_, 0.0F));
+}
+
+/// Spares the keys of tied tones the release. A tone whose key is no longer down is struck after all. Most notes are
+/// one tone that is not tied.
+void Channel::hold_tied_keys(std::span<Tone> tones) {
+  if (tones.size() == 1 && !tones.front().tied) return;
+  for (Tone& tone : tones) {
+    if (tone.tied) tone.tied = keep_down(tone.key);
+  }
 }
 
 /// Spares the key the next release, if it is down.

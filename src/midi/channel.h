@@ -44,6 +44,7 @@ class Channel {
  private:
   /// The rest since the last note, in ticks; it is then used up.
   int take_rest_ticks();
+  void hold_tied_keys(std::span<Tone> tones);
   bool keep_down(int key);
 
   Track track_;

@@ -7,7 +7,6 @@
 namespace tov::scan {
 namespace {
 
-constexpr int max_notes_in_voice = 200;
 constexpr int max_bars_in_block = 15;
 constexpr int max_notes_in_bar = 600;
 
@@ -42,7 +41,7 @@ void BarCounter::refuse_crossing(int duration) {
 
 void BarCounter::take_back(int duration, int notes) {
   time_in_bar_ -= duration;
-  lengths_.resize(count_of(lengths_) - notes);
+  length_count_ -= notes;
 }
 
 void BarCounter::end_bar() {
@@ -50,7 +49,7 @@ void BarCounter::end_bar() {
   ++voice_bars_;
   show_bar_number();
   if (voice_bars_ > max_bars_in_block) cursor_.fail("Cannot have more than 15 bars in an input block!");
-  bar_ends_.push_back(count_of(lengths_));
+  bar_ends_.push_back(length_count_);
 }
 
 void BarCounter::end_voice() {
@@ -90,7 +89,7 @@ void BarCounter::end_block() {
     hand_over(bar, result);
   }
   show_bar_number();
-  lengths_.clear();
+  length_count_ = 0;
   bar_ends_.clear();
   bars_.reset();
   multibar_rest_.reset();

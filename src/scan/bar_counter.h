@@ -1,6 +1,7 @@
 // Counts the notes of a block into bars, voice after voice, and hands the finished bars to the survey.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -20,7 +21,7 @@ class BarCounter {
 
   bool in_first_block() const { return grid_.in_first_block(); }
   bool voice_has_notes() const { return voice_notes_ > 0; }
-  bool block_has_notes() const { return !lengths_.empty() || voice_has_notes(); }
+  bool block_has_notes() const { return length_count_ > 0 || voice_has_notes(); }
   bool at_bar_line() const { return time_in_bar_ == 0; }
   bool would_end_bar(int duration) const { return (time_in_bar_ + duration) % bar_length() == 0; }
 
@@ -41,7 +42,7 @@ class BarCounter {
     const int time = time_in_bar_ + duration;
     const int bar_end = bar_length();
     if (time > bar_end) refuse_crossing(duration);
-    for (const float length : lengths) lengths_.push_back(length);
+    for (const float length : lengths) lengths_[length_count_++] = length;
     time_in_bar_ = time;
     if (time == bar_end) end_bar();
   }
@@ -72,9 +73,12 @@ class BarCounter {
   input::BarGrid grid_;
 
   // The block.
-  std::vector<float> lengths_;  // voice after voice
-  std::vector<int> bar_ends_;   // for each voice and each of its bars, the index after the last length
-  std::optional<int> bars_;     // once the first voice has ended
+  static constexpr int max_notes_in_voice = 200;  // counting each member of an x-tuplet
+  // Voice after voice. A block's notes are bounded, so their room is fixed and never grows.
+  std::array<float, max_notes_in_voice * music::max_voices> lengths_;
+  int length_count_ = 0;
+  std::vector<int> bar_ends_;  // for each voice and each of its bars, the index after the last length
+  std::optional<int> bars_;    // once the first voice has ended
   std::optional<music::MultibarRest> multibar_rest_;
 
   // The voice.

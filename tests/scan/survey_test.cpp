@@ -91,6 +91,20 @@ TEST(Survey, BarsGatherTheirVoices) {
   EXPECT_EQ(survey.two_voice_staves, 0b01);
 }
 
+// Twelve staves of two voices, each of 200 notes in ten bars of twelve sixteenths and eight 32nds: the most notes that
+// a block may hold.
+TEST(Survey, AFullBlockIsKeptWhole) {
+  std::string voice;
+  for (int bar = 0; bar < 10; ++bar) voice += "c1 c c c c c c c c c c c c3 c c c c c c c\n";
+  std::string music;
+  for (int staff = 0; staff < 12; ++staff) music += voice + "//\n" + voice + "/\n";
+  const Survey survey = survey_of({.music = music, .clefs = std::string(12, 't')});
+  std::vector<int> voice_ends;
+  for (int voice = 1; voice <= 24; ++voice) voice_ends.push_back(20 * voice);
+  ASSERT_EQ(survey.bars.size(), 10);
+  for (const scan::SurveyedBar& bar : survey.bars) EXPECT_EQ(voice_ends_of(bar), voice_ends);
+}
+
 TEST(Survey, MeterChangeAtTheStartCancelsThePickup) {
   EXPECT_EQ(lengths_of(survey_of({.music = "m2424 c2 c /\nc c /", .clefs = "bt", .pickup = "1"})),
             (Bars{{32, 32}, {32, 32}}));

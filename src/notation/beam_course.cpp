@@ -1,5 +1,7 @@
 #include "notation/beam_course.h"
 
+#include <cmath>
+
 #include "common/numbers.h"
 #include "notation/site.h"
 #include "notation/tuplet_marks.h"
@@ -68,8 +70,10 @@ void BeamCourse::start_segment(int note, bool taken_over) {
 }
 
 void BeamCourse::settle_line() {
-  const float level = line_.level_at(distance_to(segment_.first));
   segment_.line = line_;
+  // At the beam's first note the line has risen by nothing, unless a slope scale of zero leaves its rise undefined.
+  if (segment_.first == beam_->first && !std::isnan(line_.rise(0))) return;
+  const float level = line_.level_at(distance_to(segment_.first));
   segment_.line.level = segment_.start == beam_->first ? nearest(level) : truncated(level);
 }
 

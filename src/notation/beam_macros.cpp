@@ -99,16 +99,31 @@ int BeamMacros::beams_to_right(int note) const {
   return voice_.notes[note].beam.thins ? 1 : beams_of(neighbour(note, 1));
 }
 
+/// The last beam ends with a macro of its own, which never needs more than the built-in beams: \tbu and the number.
+void BeamMacros::close() {
+  std::array<char, room_for_macro> macro{'\\', static_cast<char>(Kind::end), 'b', side()};
+  const char* const end = write_number(macro.data() + 4);
+  text_.append(macro.data(), static_cast<std::size_t>(end - macro.data()));
+}
+
 char* BeamMacros::write(char* first, Kind kind, int beams) {
   if (beams > most_built_in_beams) document_.need(tex::Extension::many_beams);
-  // A beam that was taken over lies between the two voices, and keeps the side on which it was opened.
-  const bool turned = segment_.form == BeamSegment::Form::taken_over;
   // The name is the kind, a "b" for each beam and the side: \tbbu. Its number follows.
   const int beam_letters = std::clamp(beams, 0, most_beams);
   std::ranges::copy(beam_macro_name, first);
   first[1] = static_cast<char>(kind);
   first += 2 + beam_letters;
-  *first++ = side_letter(turned ? music::opposite(segment_.stem) : segment_.stem);
+  *first++ = side();
+  return write_number(first);
+}
+
+/// A beam that was taken over lies between the two voices, and keeps the side on which it was opened.
+char BeamMacros::side() const {
+  const bool turned = segment_.form == BeamSegment::Form::taken_over;
+  return side_letter(turned ? music::opposite(segment_.stem) : segment_.stem);
+}
+
+char* BeamMacros::write_number(char* first) const {
   return tex::to_chars(first, first + room_for_number, tex::arg(segment_.number));
 }
 

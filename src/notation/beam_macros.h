@@ -20,7 +20,7 @@ class BeamMacros {
   void open(int beams, int extra_beams, tex::Pitch pitch);
   /// What makes the note, or a rest that ends the segment, carry its own number of beams.
   void adapt_to(int note);
-  void close() { add(Kind::end, 1); }
+  void close();
 
  private:
   enum class Kind : char { open = 'i', begin = 'n', end = 't', right_hook = 'r' };
@@ -36,6 +36,8 @@ class BeamMacros {
   void append_opening(int beams, tex::Pitch pitch);
   /// Writes the macro in the manner of `std::to_chars`, at a place that has `room_for_macro` characters.
   char* write(char* first, Kind kind, int beams);
+  char side() const;
+  char* write_number(char* first) const;
   void add(Kind kind, int beams);
   void add_down_to(Kind kind, int beams, int remaining);
 

@@ -15,8 +15,8 @@ class BeamNumbers {
 
   explicit BeamNumbers(Reporter& reporter) : reporter_(reporter) {}
 
-  /// Each voice has the number that the user knows it by.
-  static constexpr int of_voice(int voice) { return (voice + 1) % count; }
+  /// Each voice has the number that the user knows it by, but for the last of all, which has the spare one.
+  static constexpr int of_voice(int voice) { return voice + 1 < count ? voice + 1 : spare; }
 
   int take(int wanted) {
     const int number = free_number(wanted);

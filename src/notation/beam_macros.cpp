@@ -99,7 +99,8 @@ int BeamMacros::beams_to_right(int note) const {
   return voice_.notes[note].beam.thins ? 1 : beams_of(neighbour(note, 1));
 }
 
-/// The last beam ends with a macro of its own, which never needs more than the built-in beams: \tbu and the number.
+/// The last beam ends with a macro of its own, which never needs more than the built-in beams: \tbu or \tbl and
+/// the number.
 void BeamMacros::close() {
   std::array<char, room_for_macro> macro{'\\', static_cast<char>(Kind::end), 'b', side()};
   const char* const end = write_number(macro.data() + 4);

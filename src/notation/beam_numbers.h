@@ -20,14 +20,14 @@ class BeamNumbers {
 
   int take(int wanted) {
     const int number = free_number(wanted);
-    taken_.set(number);
+    taken_[number] = true;
     return number;
   }
 
   /// For a beam of grace notes, which ends before any other can start.
   int borrow() const { return free_number(spare); }
 
-  void release(int number) { taken_.reset(number); }
+  void release(int number) { taken_[number] = false; }
 
  private:
   /// The number asked for, or while that is in use the highest that is not.

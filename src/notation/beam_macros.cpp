@@ -55,19 +55,18 @@ void BeamMacros::adapt_to(int note) {
   if (segment_.first == segment_.last) return;
   if (note == segment_.last) return adapt_to_last(note);
   if (voice_.notes[note].rest) return;
-  if (note == segment_.first) return adapt_to_first(note);
-  adapt_to_inner(note);
+  const int right = beams_to_right(note);
+  // The first note hooks the beams that do not go on.
+  if (note == segment_.first) return add_down_to(Kind::right_hook, beams_of(note), right);
+  adapt_to_inner(note, right);
 }
 
-void BeamMacros::adapt_to_first(int note) { add_down_to(Kind::right_hook, beams_of(note), beams_to_right(note)); }
-
-void BeamMacros::adapt_to_inner(int note) {
+void BeamMacros::adapt_to_inner(int note, int right) {
   const music::Note& previous = voice_.notes[note - 1];
   if (previous.is_blank() && previous.beam.jumps_in) return;
   const int beams = beams_of(note);
   const int on_left = neighbour(note, -1);
   const int left = voice_.notes[on_left].beam.thins ? 1 : beams_of(on_left);
-  const int right = beams_to_right(note);
   if (right >= beams) {
     if (beams > left) return add(Kind::begin, beams);
     if (follows_dotted_member(voice_, note)) add(Kind::end, beams + 1);

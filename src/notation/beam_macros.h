@@ -25,8 +25,8 @@ class BeamMacros {
  private:
   enum class Kind : char { open = 'i', begin = 'n', end = 't', right_hook = 'r' };
 
-  void adapt_to_first(int note);
-  void adapt_to_inner(int note);
+  /// With the number of beams that go on to the right.
+  void adapt_to_inner(int note, int right);
   void adapt_to_last(int note);
 
   int beams_of(int note) const;

@@ -168,11 +168,17 @@ Poll collect_slopes(std::span<const StemmedNote> notes, std::vector<float>& slop
   return poll;
 }
 
-/// The slope at this place among the votes; the slopes are in order.
-float slope_at(std::span<const float> slopes, int place) {
+struct MiddleSlopes {
+  float lower = 0;  // at the place before
+  float upper = 0;
+};
+
+/// The slope at this place among the votes, and the one at the place before, found in one walk; the slopes are in
+/// order. Before the first place stands the first slope itself.
+MiddleSlopes slopes_at(std::span<const float> slopes, int place) {
   auto slope = slopes.begin();
   for (; place >= votes_for(*slope); ++slope) place -= votes_for(*slope);
-  return *slope;
+  return {place > 0 || slope == slopes.begin() ? *slope : *std::prev(slope), *slope};
 }
 
 }  // namespace
@@ -203,9 +209,8 @@ float BeamFitter::median_slope(std::span<const StemmedNote> notes) {
   if (notes.size() == 2 && notes[1].distance > notes[0].distance) return slope_between(notes[0], notes[1]);
   const Poll poll = collect_slopes(notes, slopes_);
   if (poll.votes == 0) return 0;
-  const float upper = slope_at(slopes_, poll.votes / 2);
+  const auto [lower, upper] = slopes_at(slopes_, poll.votes / 2);
   if (is_odd(poll.votes)) return upper;
-  const float lower = slope_at(slopes_, poll.votes / 2 - 1);
   if (std::abs(lower) < std::abs(upper) - tolerance) return lower;
   if (about_equal(lower, -upper)) return poll.sum < 0 ? -std::abs(upper) : std::abs(upper);
   return upper;

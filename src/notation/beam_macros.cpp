@@ -101,8 +101,9 @@ int BeamMacros::beams_to_right(int note) const {
 /// The last beam ends with a macro of its own, which never needs more than the built-in beams: \tbu or \tbl and
 /// the number.
 void BeamMacros::close() {
-  std::array<char, room_for_macro> macro{'\\', static_cast<char>(Kind::end), 'b', side()};
-  const char* const end = write_number(macro.data() + 4);
+  constexpr std::size_t name_length = 4;
+  std::array<char, name_length + room_for_number> macro{'\\', static_cast<char>(Kind::end), 'b', side()};
+  const char* const end = write_number(macro.data() + name_length);
   text_.append(macro.data(), static_cast<std::size_t>(end - macro.data()));
 }
 

@@ -27,13 +27,17 @@ struct OpenBeam {
   BeamClearance clearance;
 };
 
+/// The note is found once, as the writers ask for it many times over.
 struct Site {
+  Site(const bar::BarVoice& voice, int index, const ChordShape* chord = nullptr)
+      : voice(voice), index(index), chord(chord), note_(&voice.notes[index]) {}
+
   const bar::BarVoice& voice;
   int index = 0;
   const ChordShape* chord = nullptr;  // for the main note of a chord
   std::optional<OpenBeam> beam = std::nullopt;
 
-  const music::Note& note() const { return voice.notes[index]; }
+  const music::Note& note() const { return *note_; }
   const bar::Place& place() const { return voice.places[index]; }
   int middle_line() const { return place().middle_line; }
   int bottom_line() const { return place().bottom_line(); }
@@ -44,6 +48,9 @@ struct Site {
   }
   /// Where the main note's head is drawn.
   int written_level() const { return chord != nullptr ? chord->main.level : note().level; }
+
+ private:
+  const music::Note* note_;
 };
 
 }  // namespace tov::notation

@@ -61,6 +61,7 @@ void Clearances::clear_note(const bar::Bar& bar, const bar::SpacingBlock& block,
       .previous_tail = previous >= 0 ? tail_towards_next(voice, previous, clearances[previous].chord) : 0,
       .changes_clef = block.changes_clef && note.clef_change,
   };
+  clearance.plain_after_plain = is_plain_after_plain(site);
   if (has_plain_front(site, approach)) return;
   const bool at_block_start = about_equal(slice.start, block.start);
   approach.after_repeat = at_block_start && opening.after_repeat;

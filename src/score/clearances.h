@@ -24,6 +24,7 @@ struct Clearance {
   const music::GraceGroup* own_graces = nullptr;       // before the note
   bool changes_clef = false;                           // inside the bar
   bool big_accidental = false;
+  bool plain_after_plain = false;  // the note and the one before it are both plain
 };
 
 class Clearances {

@@ -51,7 +51,7 @@ void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance&
                          const bar::SpacingBlock& block) {
   Site site = {voice, index, clearance.chord};
   // A plain note after a plain one has nothing but its beam, a dot that may be lowered, and itself to write.
-  const bool plain = is_plain_after_plain(site);
+  const bool plain = clearance.plain_after_plain;
   if (!plain) write_symbols_before_beam(site, clearance);
   beams_.open(site, block);
   if (!plain) write_symbols_at_head(site, clearance);

@@ -130,7 +130,7 @@ void SymbolWriter::write_stem_length(const Site& site) {
 
 void SymbolWriter::write_note(const Site& site) {
   const music::Note& note = site.note();
-  const bool beamed = site.voice.beam_over(site.index) != nullptr;
+  const bool beamed = site.place().beam.has_value();
   if (!beamed && note.tremolo_strokes > 0) line_.add(notation::NoteWriter::tremolo(site));
   if (note.head_shift != HeadShift::none) line_.add(notation::shifted_group(note.head_shift));
   if (beamed) {

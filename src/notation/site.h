@@ -33,7 +33,7 @@ struct Site {
       : voice(voice), index(index), chord(chord), note_(&voice.notes[index]) {}
 
   const bar::BarVoice& voice;
-  int index = 0;
+  const int index;                    // fixed, as the note is found by it once
   const ChordShape* chord = nullptr;  // for the main note of a chord
   std::optional<OpenBeam> beam = std::nullopt;
 

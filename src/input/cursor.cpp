@@ -1,5 +1,6 @@
 #include "input/cursor.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "common/text.h"
@@ -107,7 +108,7 @@ char Cursor::expect(std::string_view choices, std::string_view message) {
 bool Cursor::next_line() {
   if (macros_.playing()) {
     if (next_macro_line()) return true;
-    text_ = held_.text;
+    read_line(held_.text);
     text_start_ = {next_line_ - 1, 1};
     column_ = held_.column;
     if (column_ < line_columns) return true;
@@ -123,7 +124,7 @@ bool Cursor::next_line() {
 bool Cursor::next_macro_line() {
   const std::optional<Macros::Excerpt> excerpt = macros_.play_line(store_);
   if (!excerpt) return false;
-  text_ = excerpt->text;
+  read_line(excerpt->text);
   text_start_ = excerpt->start;
   column_ = 0;
   return true;
@@ -132,9 +133,15 @@ bool Cursor::next_macro_line() {
 bool Cursor::next_stored_line() {
   if (next_line_ >= store_.size()) return false;
   text_start_ = {next_line_, 1};
-  text_ = store_[next_line_++].text;
+  read_line(store_[next_line_++].text);
   column_ = 0;
   return true;
+}
+
+void Cursor::read_line(std::string_view text) {
+  text_ = text;
+  columns_.fill(' ');
+  text.copy(columns_.data(), columns_.size());
 }
 
 void Cursor::look_for_macro_end() {

@@ -2,6 +2,8 @@
 // for the place that has been reached.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -24,12 +26,14 @@ struct Number {
 class Cursor {
  public:
   Cursor(const LineStore& store, Reporter& reporter, int first_line = 0)
-      : store_(store), reporter_(reporter), next_line_(first_line) {}
+      : store_(store), reporter_(reporter), next_line_(first_line) {
+    columns_.fill(' ');
+  }
 
   /// The next character. After the end of the input it is always a blank.
   char take() {
     if (column_ >= line_columns && !next_line()) return ' ';
-    return at(++column_);
+    return columns_[column_++];
   }
   /// The next character that is not a blank; none at the end of the input.
   std::optional<char> take_non_blank();
@@ -38,7 +42,7 @@ class Cursor {
   /// Takes characters up to and including a blank.
   void skip_to_blank();
   /// Makes the next `take` return the last character again.
-  void give_back() { column_ -= at_end_ ? 0 : 1; }
+  void give_back() { column_ -= at_end_ || column_ == 0 ? 0 : 1; }
 
   /// The number whose first character, which may be a sign, has just been taken. Takes the character after it too.
   Number number();
@@ -47,18 +51,19 @@ class Cursor {
   /// Takes the whole of the next line as plain text, and gives up the rest of this one.
   std::string_view take_text_line();
 
-  // Within the current line. Columns count from 1, and `column` is that of the character taken last.
+  // Within the current line. Columns count from 1, and `column` is that of the character taken last: 0 before the
+  // first has been taken.
   int column() const { return column_; }
   char at(int column) const {
     const auto index = static_cast<std::size_t>(column - 1);  // a column before the first is far beyond the last
-    return index < text_.size() ? text_[index] : ' ';
+    return index < line_columns ? columns_[index] : ' ';
   }
   char current() const { return at(column_); }
   char peek(int ahead = 1) const { return at(column_ + ahead); }
   std::string_view line() const { return text_; }
   /// What follows the current column, without trailing blanks.
   std::string_view rest_of_line() const { return text_.substr(std::min(column_, count_of(text_))); }
-  void move_to(int column) { column_ = at_end_ ? line_columns : std::min(column, line_columns); }
+  void move_to(int column) { column_ = at_end_ ? line_columns : std::clamp(column, 0, line_columns); }
   void skip(int columns) { move_to(column_ + columns); }
   void skip_line() { column_ = line_columns; }
 
@@ -91,6 +96,7 @@ class Cursor {
   };
 
   bool next_line();
+  void read_line(std::string_view text);
   bool next_macro_line();
   bool next_stored_line();
   void look_for_macro_end();
@@ -99,6 +105,7 @@ class Cursor {
   Reporter& reporter_;
   int next_line_;
   std::string_view text_;
+  std::array<char, line_columns> columns_;  // the columns of `text_`, filled up with blanks
   Spot text_start_;
   int column_ = line_columns;
   bool at_end_ = false;  // a line that is stored after that is still read

@@ -25,7 +25,7 @@ std::optional<float> decimal_value(std::string_view text) {
 
 }  // namespace
 
-std::optional<char> Cursor::take_non_blank() {
+std::optional<char> Cursor::take_after_blanks() {
   do {
     while (column_ < count_of(text_)) {
       const char c = text_[column_++];

@@ -36,7 +36,10 @@ class Cursor {
     return columns_[column_++];
   }
   /// The next character that is not a blank; none at the end of the input.
-  std::optional<char> take_non_blank();
+  std::optional<char> take_non_blank() {
+    const char c = take();
+    return c != ' ' ? c : take_after_blanks();
+  }
   /// Takes the next character if the line holds `wanted` there.
   bool take_if(char wanted);
   /// Takes characters up to and including a blank.
@@ -95,6 +98,7 @@ class Cursor {
     int column = 0;
   };
 
+  std::optional<char> take_after_blanks();
   bool next_line();
   void read_line(std::string_view text);
   bool next_macro_line();

@@ -41,8 +41,11 @@ void add_forced_beams(BarVoice& voice, const music::BarTime& time, Reporter& rep
 void add_unless_taken(BarVoice& voice, int first, int last) {
   // Since no two beams overlap, a free one goes before the first that does not end before it: nearly always after
   // all the others, as the automatic beams come in order.
-  const bool after_all = voice.beams.empty() || voice.beams.back().last < first;
-  const auto next = after_all ? voice.beams.end() : voice.beam_from(first);
+  if (voice.beams.empty() || voice.beams.back().last < first) {
+    voice.beams.push_back({.first = first, .last = last});
+    return;
+  }
+  const auto next = voice.beam_from(first);
   if (next == voice.beams.end() || next->first > last) voice.beams.insert(next, {.first = first, .last = last});
 }
 

@@ -31,16 +31,18 @@ bool needs_new_group(const Note& note) {
          note.beam.jumps_in || note.beam.after_jump;
 }
 
-/// Returns whether it marked any.
-bool mark_group_starts(Bar& bar) {
+bool has_group_starts(const Bar& bar) {
   const auto has_group_start = [](const BarVoice& voice) { return std::ranges::any_of(voice.notes, needs_new_group); };
-  if (std::ranges::none_of(bar.voices, has_group_start)) return false;
-  Slice* first_at_time = &bar.slices.front();
-  for (Slice& slice : bar.slices) {
+  return std::ranges::any_of(bar.voices, has_group_start);
+}
+
+/// Marks the first slice at each time where a note needs a new group.
+void mark_group_starts(const Bar& bar, std::span<Slice> slices) {
+  Slice* first_at_time = &slices.front();
+  for (Slice& slice : slices) {
     if (needs_new_group(bar.note_of(slice))) first_at_time->starts_run = true;
     if (slice.gap >= tolerance) first_at_time = &slice + 1;
   }
-  return true;
 }
 
 void find_blocks(Bar& bar, const SpacingLaw& law, std::span<const music::Run> runs) {
@@ -86,11 +88,16 @@ Bar& BarLayout::lay_out(const music::Block& block, int index, const music::TimeO
   bar.index = index;
   bar.time = block.bars[index];
   set_voices(bar, block);
-  bar.slices.assign(notes.slices.begin(), notes.slices.end());
+  bar.slices = notes.slices;
   // Only what stands between two runs makes them other than the first pass found.
-  const bool has_group_starts = mark_group_starts(bar);
-  if (has_group_starts) music::find_runs(bar.slices, runs_);
-  find_blocks(bar, law, has_group_starts ? std::span<const music::Run>(runs_) : notes.runs);
+  const bool starts_groups = has_group_starts(bar);
+  if (starts_groups) {
+    marked_slices_.assign(notes.slices.begin(), notes.slices.end());
+    mark_group_starts(bar, marked_slices_);
+    bar.slices = marked_slices_;
+    music::find_runs(marked_slices_, runs_);
+  }
+  find_blocks(bar, law, starts_groups ? std::span<const music::Run>(runs_) : notes.runs);
   place_notes(bar, clefs);
   for (BarVoice& voice : bar.voices) group_beams(voice, bar.time, block.meter, automatic_beams_, reporter);
   if (block.style.keyboard_rests) place_keyboard_rests(bar.voices);

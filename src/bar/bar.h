@@ -64,8 +64,8 @@ struct SpacingBlock : music::Run {
 struct Bar {
   int index = 0;  // in its block
   music::BarTime time;
-  std::vector<BarVoice> voices;      // in the order of the block's
-  std::vector<music::Slice> slices;  // their voices index `voices`
+  std::vector<BarVoice> voices;          // in the order of the block's
+  std::span<const music::Slice> slices;  // their voices index `voices`
   std::vector<SpacingBlock> blocks;
 
   std::span<const music::Slice> slices_of(const music::Run& run) const {
@@ -78,13 +78,15 @@ struct Bar {
 class BarLayout {
  public:
   /// `notes` are the bar's notes in order of time, as the first pass merged them from the same lengths. `clefs` are the
-  /// staves' at the end of the bar before. The bar points into the block, and lasts until the next.
+  /// staves' at the end of the bar before. The bar points into the block and into `notes`, and lasts until the next.
   Bar& lay_out(const music::Block& block, int index, const music::TimeOrder& notes, std::span<const music::Clef> clefs,
                const SpacingLaw& law, Reporter& reporter);
 
  private:
   Bar bar_;
-  std::vector<music::Run> runs_;  // of a bar in which something must stand between two of them
+  // Of a bar in which something must stand between two runs: its slices, with that marked, and their runs.
+  std::vector<music::Slice> marked_slices_;
+  std::vector<music::Run> runs_;
   AutomaticBeams automatic_beams_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "common/numbers.h"
 
@@ -13,9 +14,10 @@ using music::ForcedBeam;
 using music::Note;
 using music::Stem;
 
-std::optional<Beam> find_notes(const BarVoice& voice, const ForcedBeam& forced, int bar_start) {
+/// Looks from the note `from` on.
+std::optional<Beam> find_notes(const BarVoice& voice, const ForcedBeam& forced, int bar_start, int from) {
   std::optional<int> first;
-  for (int note = 0; note < count_of(voice.notes); ++note) {
+  for (int note = from; note < count_of(voice.notes); ++note) {
     const float time = voice.places[note].time;
     if (!first && truncated(time + tolerance) == forced.start - bar_start) first = note;
     if (first && about_equal(time + voice.notes[note].length, static_cast<float>(forced.end - bar_start))) {
@@ -25,11 +27,17 @@ std::optional<Beam> find_notes(const BarVoice& voice, const ForcedBeam& forced, 
   return std::nullopt;
 }
 
+/// A voice's forced beams come in order of time and do not overlap, so the notes of each follow those of the one
+/// before.
 void add_forced_beams(BarVoice& voice, const music::BarTime& time, Reporter& reporter) {
-  for (const ForcedBeam& forced : voice.voice->forced_beams) {
-    if (forced.start < time.start || forced.start >= time.start + time.length) continue;
-    if (const std::optional<Beam> beam = find_notes(voice, forced, time.start)) {
+  const std::vector<ForcedBeam>& all = voice.voice->forced_beams;
+  const int bar_end = time.start + time.length;
+  int from = 0;
+  for (auto forced = std::ranges::lower_bound(all, time.start, {}, &ForcedBeam::start);
+       forced != all.end() && forced->start < bar_end; ++forced) {
+    if (const std::optional<Beam> beam = find_notes(voice, *forced, time.start, from)) {
       voice.beams.push_back(*beam);
+      from = beam->last + 1;
     } else {
       reporter.both();
       reporter.message("Timing problem w/ forced beams");

@@ -64,6 +64,11 @@ TEST(BeamGroups, AForcedBeamWaitsForItsBar) {
   EXPECT_EQ(grouping_of(typeset(piece)), "[ooo]o[oo][ooo]");
 }
 
+TEST(BeamGroups, ForcedBeamsSideBySideKeepTheirOwnNotes) {
+  const Piece piece = {.music = "[ c84 c ] [ c c ] [ c c ] c c | c [ c c c ] [ c c ] c c /", .meter = "4 4 0 0"};
+  EXPECT_EQ(grouping_of(typeset(piece)), "[oo][oo][oo][oo]o[ooo][oo][oo]");
+}
+
 TEST(BeamGroups, TheSideFollowsTheMeanLevelUnlessTheVoiceOrTheUserDecides) {
   const Excerpt excerpts[] = {
       {"d85 f84 /", R"(\ibu1)"},  // the note further from the middle line wins

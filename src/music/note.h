@@ -121,13 +121,15 @@ struct Note : Head {
   bool plain = false;
 
   bool is_chord() const { return !chord_notes.empty(); }
-  /// A slur, an accidental, a chord note, an ornament, a dynamic, the user's TeX, a grace group, an arpeggio, a moved
-  /// head or dot, a breath, a tremolo stroke, a stem change, a clef change or a user's space; the commoner first.
+  /// A slur, an accidental, a chord note, an ornament, a dynamic, the user's TeX, a grace group, a tremolo stroke, an
+  /// arpeggio, a moved head or dot, a breath, a stem change, a clef change or a user's space; the commoner first.
   bool has_rare_symbols() const {
+    // The marks that are one byte each are joined with "|": that reads them all without a branch for each.
     return !slurs.empty() || accidental.printed() || is_chord() || !ornaments.empty() || !dynamics.empty() ||
-           !literal_tex.empty() || !graces.empty() || arpeggio || head_shift != HeadShift::none || dot_shift ||
-           breath || tremolo_strokes > 0 || stem_change_halves || clef_change || space.before || space.at_bar_end ||
-           space.shift_start || space.shift_end;
+           !literal_tex.empty() || !graces.empty() || tremolo_strokes > 0 ||
+           (arpeggio | (head_shift != HeadShift::none) | dot_shift.has_value() | breath.has_value() |
+            stem_change_halves.has_value() | clef_change.has_value() | space.before.has_value() |
+            space.at_bar_end.has_value() | space.shift_start.has_value() | space.shift_end.has_value());
   }
   bool is_blank() const { return rest && rest->blank; }
   /// A dot of its own, that is, not one within an x-tuplet.

@@ -14,7 +14,7 @@ constexpr int max_notes_in_bar = 600;
 
 BarCounter::BarCounter(input::Cursor& cursor, Survey& survey)
     : cursor_(cursor), survey_(survey), progress_(cursor.reporter()), grid_(survey.setup) {
-  show_bar_number();
+  reach_bar();
 }
 
 void BarCounter::change_meter(const music::Meter& meter) {
@@ -26,7 +26,7 @@ void BarCounter::change_meter(const music::Meter& meter) {
   } else {
     bar().changes_meter = true;
   }
-  show_bar_number();
+  reach_bar();
 }
 
 void BarCounter::start_note() {
@@ -47,7 +47,7 @@ void BarCounter::take_back(int duration, int notes) {
 void BarCounter::end_bar() {
   time_in_bar_ = 0;
   ++voice_bars_;
-  show_bar_number();
+  reach_bar();
   if (voice_bars_ > max_bars_in_block) cursor_.fail("Cannot have more than 15 bars in an input block!");
   bar_ends_.push_back(length_count_);
 }
@@ -62,7 +62,7 @@ void BarCounter::end_voice() {
   bars_ = voice_bars_;
   voice_notes_ = 0;
   voice_bars_ = 0;
-  show_bar_number();
+  reach_bar();
 }
 
 /// The time of the block's first bars, as the messages give it.
@@ -88,7 +88,7 @@ void BarCounter::end_block() {
     result.length = times[bar].length;
     hand_over(bar, result);
   }
-  show_bar_number();
+  reach_bar();
   length_count_ = 0;
   bar_ends_.clear();
   bars_.reset();

@@ -28,7 +28,7 @@ class BarCounter {
   // The bar that the voice has reached.
   int bar_in_block() const { return voice_bars_; }
   int bar_in_piece() const { return grid_.bars_before_block() + voice_bars_; }
-  int bar_length() const { return grid_.length_of(voice_bars_); }
+  int bar_length() const { return bar_length_; }
   SurveyedBar& bar() { return surveyed(bar_in_piece()); }
 
   void change_meter(const music::Meter& meter);
@@ -62,7 +62,12 @@ class BarCounter {
   /// For a note that would end beyond the bar.
   [[noreturn]] void refuse_crossing(int duration);
   void end_bar();
-  void show_bar_number() { cursor_.set_bar(grid_.number_of(voice_bars_)); }
+  /// Wherever the voice reaches another bar or the grid changes: tells the cursor the bar's number and keeps its
+  /// length.
+  void reach_bar() {
+    cursor_.set_bar(grid_.number_of(voice_bars_));
+    bar_length_ = grid_.length_of(voice_bars_);
+  }
   void compare_with_first_voice() const;
   void show_progress(int bar, int number);
   void hand_over(int bar, SurveyedBar& result) const;
@@ -84,6 +89,7 @@ class BarCounter {
   // The voice.
   int voice_notes_ = 0;
   int voice_bars_ = 0;
+  int bar_length_ = 0;
   int time_in_bar_ = 0;
 };
 

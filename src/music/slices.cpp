@@ -45,7 +45,9 @@ void find_runs(std::span<const Slice> slices, std::vector<Run>& runs) {
       if (last + 1 == count_of(slices) || slices[last].gap >= tolerance) break;
     }
     const float gap = slices[last].gap;
-    const float squeeze = gap < tolerance ? 1 : gap / *std::min_element(sounding.begin(), sounding.begin() + voices);
+    float shortest = sounding[0];
+    for (int voice = 1; voice < voices; ++voice) shortest = std::min(shortest, sounding[voice]);
+    const float squeeze = gap < tolerance ? 1 : gap / shortest;
     const bool goes_on = !runs.empty() && !slices[first].starts_run;
     if (goes_on && about_equal(gap, runs.back().gap) && about_equal(squeeze, runs.back().squeeze)) {
       runs.back().last = last;

@@ -16,15 +16,13 @@ LevelSlot Line::add_level(std::string_view before, std::string_view after) {
 }
 
 TextSlot Line::end_piece_with_text(std::size_t position) {
-  const std::size_t piece = text_.size() - piece_start_;
-  const std::size_t into_piece = position - piece_start_;
   wrap_before(piece_start_);
-  gaps_.push_back({text_.size() - piece + into_piece, document_.new_slot()});
+  gaps_.push_back({position, document_.new_slot()});
   return {gaps_.back().slot};
 }
 
 int Line::add_slot(std::string_view before, std::size_t columns, std::string_view after) {
-  if (text_.size() + before.size() + columns + after.size() > text_columns_) end();
+  if (text_.size() - line_start_ + before.size() + columns + after.size() > text_columns_) end();
   text_ += before;
   gaps_.push_back({text_.size(), document_.new_slot()});
   text_ += after;
@@ -32,13 +30,20 @@ int Line::add_slot(std::string_view before, std::size_t columns, std::string_vie
   return gaps_.back().slot;
 }
 
-void Line::hand_over(std::size_t length, bool with_percent) {
+void Line::hand_over(std::size_t end, bool with_percent) {
   std::string& body = document_.text_of(Section::body);
-  for (const Document::Gap& gap : gaps_) document_.gaps_.push_back({body.size() + gap.offset, gap.slot});
-  body.append(text_, 0, length);
+  for (const Document::Gap& gap : gaps_) {
+    document_.gaps_.push_back({body.size() + gap.offset - line_start_, gap.slot});
+  }
+  body.append(text_.data() + line_start_, end - line_start_);
   if (with_percent) body += '%';
   body += '\n';
-  text_.erase(0, length);
+  if (end == text_.size()) {
+    text_.clear();
+    line_start_ = 0;
+  } else {
+    line_start_ = end;
+  }
   gaps_.clear();
   text_columns_ = max_columns;
 }

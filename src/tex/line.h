@@ -23,7 +23,8 @@ class Line {
   }
 
   /// A piece may also be put together bit by bit: what is appended to `text()` after `start_piece()` is one piece at
-  /// `end_piece()`, unless it is empty. Nothing else is added in the meantime.
+  /// `end_piece()`, unless it is empty. Nothing else is added in the meantime. Positions in `text()` stay valid until
+  /// the line ends.
   std::string& text() { return text_; }
   void start_piece() { piece_start_ = text_.size(); }
   std::size_t piece_start() const { return piece_start_; }
@@ -52,13 +53,15 @@ class Line {
   int add_slot(std::string_view before, std::size_t columns, std::string_view after);
   void end_before(std::size_t offset) { hand_over(offset, true); }
   void wrap_before(std::size_t offset) {
-    if (text_.size() > text_columns_) end_before(offset);
+    if (text_.size() - line_start_ > text_columns_) end_before(offset);
   }
-  /// Moves the first `length` characters to the document as a line, ended by a "%" where `with_percent`.
-  void hand_over(std::size_t length, bool with_percent);
+  /// Hands the text up to `end` to the document as a line, ended by a "%" where `with_percent`. A piece that wrapped
+  /// stays where it is, as the start of the next line.
+  void hand_over(std::size_t end, bool with_percent);
 
   Document& document_;
-  std::string text_;
+  std::string text_;                        // the line from `line_start_`; before it, lines already handed over
+  std::size_t line_start_ = 0;              // in `text_`
   std::vector<Document::Gap> gaps_;         // in `text_`
   std::size_t text_columns_ = max_columns;  // that its text may fill, less what its slots count for
   std::size_t piece_start_ = 0;             // of the piece that is being put together

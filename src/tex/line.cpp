@@ -36,8 +36,7 @@ void Line::hand_over(std::size_t end, bool with_percent) {
     document_.gaps_.push_back({body.size() + gap.offset - line_start_, gap.slot});
   }
   body.append(text_.data() + line_start_, end - line_start_);
-  if (with_percent) body += '%';
-  body += '\n';
+  body += with_percent ? std::string_view("%\n") : std::string_view("\n");
   if (end == text_.size()) {
     text_.clear();
     line_start_ = 0;

@@ -1,5 +1,6 @@
 #include "tex/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -11,12 +12,17 @@
 namespace tov::tex {
 namespace {
 
-/// The digits of a magnitude with `decimals` places, rounded as `std::to_chars` rounds the exact value. Exact digits
-/// are written from the end of `room` backwards, the last decimal first, so that nothing needs to be counted first.
-std::string_view fixed_digits(std::array<char, 64>& room, float magnitude, int decimals) {
-  char* const last = room.data() + room.size();
+/// Writes the digits of a magnitude with `decimals` places so that they end at `last`, rounded as `std::to_chars`
+/// rounds the exact value, and returns where they start. Exact digits are written backwards, the last decimal first,
+/// so that nothing needs to be counted first.
+char* write_fixed_digits(char* last, float magnitude, int decimals) {
   const std::optional<std::uint64_t> exact = exact_units(magnitude, decimals);
-  if (!exact) return {room.data(), std::to_chars(room.data(), last, magnitude, std::chars_format::fixed, decimals).ptr};
+  if (!exact) {
+    std::array<char, 64> digits;  // for any float with a few decimals
+    char* end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), magnitude, std::chars_format::fixed, decimals).ptr;
+    return std::copy_backward(digits.data(), end, last);
+  }
 
   std::uint64_t units = *exact;
   char* first = last;
@@ -29,7 +35,7 @@ std::string_view fixed_digits(std::array<char, 64>& room, float magnitude, int d
     *--first = static_cast<char>('0' + units % 10);
     units /= 10;
   } while (units != 0);
-  return {first, last};
+  return first;
 }
 
 }  // namespace
@@ -40,15 +46,18 @@ Fixed tenths(float value) {
   return fixed(value, 1, width);
 }
 
+/// The sign and the blanks are written before the digits, so that the whole number is appended at once.
 void append_part(std::string& text, Fixed number) {
-  std::array<char, 64> room;  // for any float with a few decimals
-  std::string_view digits = fixed_digits(room, std::abs(number.value), number.decimals);
+  std::array<char, 80> room;  // for any float with a few decimals, and the sign and blanks before it
+  char* const last = room.data() + room.size();
+  char* first = write_fixed_digits(last, std::abs(number.value), number.decimals);
   const bool negative = number.value < 0;
-  const int blanks = number.width - (negative ? 1 : 0) - count_of(digits);
-  if (blanks > 0) text.append(static_cast<std::size_t>(blanks), ' ');
-  if (blanks < 0 && digits.front() == '0') digits.remove_prefix(1);
-  if (negative) text += '-';
-  text += digits;
+  int blanks = number.width - (negative ? 1 : 0) - static_cast<int>(last - first);
+  if (blanks < 0 && *first == '0') ++first;
+  if (negative) *--first = '-';
+  for (; blanks > 0 && first > room.data(); --blanks) *--first = ' ';
+  if (blanks > 0) text.append(static_cast<std::size_t>(blanks), ' ');  // a field wider than the room
+  text.append(first, static_cast<std::size_t>(last - first));
 }
 
 }  // namespace tov::tex

@@ -9,6 +9,13 @@ namespace {
 /// In the order of `Extension`.
 constexpr std::array<std::string_view, 2> extension_files = {"musixpoi", "musixbbm"};
 
+/// Fills a slot again in the room that it already has.
+template <typename... Parts>
+void refill(std::string& slot, const Parts&... parts) {
+  slot.clear();
+  append(slot, parts...);
+}
+
 }  // namespace
 
 HardSpaceSlot Document::hard_space_line() {
@@ -21,12 +28,12 @@ HardSpaceSlot Document::hard_space_line() {
 
 void Document::fill(SpaceSlot slot, float elemskips) {
   const Fixed amount = elemskips < 0 ? fixed(elemskips, 1, 5) : fixed(elemskips, 2, elemskips < 0.995F ? 3 : 4);
-  slots_[slot.index] = concat("\\ast{", amount, '}');
+  refill(slots_[slot.index], "\\ast{", amount, '}');
 }
 
-void Document::fill(HardSpaceSlot slot, float points) { slots_[slot.index] = concat(fixed(points, 1, 4)); }
+void Document::fill(HardSpaceSlot slot, float points) { refill(slots_[slot.index], fixed(points, 1, 4)); }
 
-void Document::fill(LevelSlot slot, int level) { slots_[slot.index] = concat(arg(level)); }
+void Document::fill(LevelSlot slot, int level) { refill(slots_[slot.index], arg(level)); }
 
 void Document::fill(TextSlot slot, std::string_view text) { slots_[slot.index] = text; }
 

@@ -22,11 +22,11 @@ TextSlot Line::end_piece_with_text(std::size_t position) {
 }
 
 int Line::add_slot(std::string_view before, std::size_t columns, std::string_view after) {
-  if (text_.size() - line_start_ + before.size() + columns + after.size() > text_columns_) end();
+  if (text_.size() + before.size() + columns + after.size() > line_end_) end();
   text_ += before;
   gaps_.push_back({text_.size(), document_.new_slot()});
   text_ += after;
-  text_columns_ -= columns;
+  line_end_ -= columns;
   return gaps_.back().slot;
 }
 
@@ -44,7 +44,7 @@ void Line::hand_over(std::size_t end, bool with_percent) {
     line_start_ = end;
   }
   gaps_.clear();
-  text_columns_ = max_columns;
+  line_end_ = line_start_ + max_columns;
 }
 
 }  // namespace tov::tex

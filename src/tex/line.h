@@ -53,18 +53,18 @@ class Line {
   int add_slot(std::string_view before, std::size_t columns, std::string_view after);
   void end_before(std::size_t offset) { hand_over(offset, true); }
   void wrap_before(std::size_t offset) {
-    if (text_.size() - line_start_ > text_columns_) end_before(offset);
+    if (text_.size() > line_end_) end_before(offset);
   }
   /// Hands the text up to `end` to the document as a line, ended by a "%" where `with_percent`. A piece that wrapped
   /// stays where it is, as the start of the next line.
   void hand_over(std::size_t end, bool with_percent);
 
   Document& document_;
-  std::string text_;                        // the line from `line_start_`; before it, lines already handed over
-  std::size_t line_start_ = 0;              // in `text_`
-  std::vector<Document::Gap> gaps_;         // in `text_`
-  std::size_t text_columns_ = max_columns;  // that its text may fill, less what its slots count for
-  std::size_t piece_start_ = 0;             // of the piece that is being put together
+  std::string text_;                    // the line from `line_start_`; before it, lines already handed over
+  std::size_t line_start_ = 0;          // in `text_`
+  std::vector<Document::Gap> gaps_;     // in `text_`
+  std::size_t line_end_ = max_columns;  // in `text_`, that the line may fill up to, less what its slots count for
+  std::size_t piece_start_ = 0;         // of the piece that is being put together
 };
 
 }  // namespace tov::tex

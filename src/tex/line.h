@@ -29,7 +29,7 @@ class Line {
   void start_piece() { piece_start_ = text_.size(); }
   std::size_t piece_start() const { return piece_start_; }
   void end_piece() {
-    if (text_.size() > piece_start_) wrap_before(piece_start_);
+    if (text_.size() > line_end_ && text_.size() > piece_start_) end_before(piece_start_);
   }
   /// The same for a piece with a slot for text at `position` of `text()`. Such text seldom comes, so the line wraps as
   /// if there were none.

@@ -111,10 +111,11 @@ TEST(Line, WrapsAsIfATextSlotWereEmpty) {
     return line.end_piece_with_text(line.piece_start() + before.size());
   };
   const TextSlot filled = add_piece("\\q", "b");
-  add_piece("\\q", "c");
+  const TextSlot wrapped = add_piece("\\q", "c");
   line.end();
   document.fill(filled, "\\tbu1");
-  EXPECT_EQ(document.text(), a + "\\q\\tbu1b%\n\\qc%\n");
+  document.fill(wrapped, "\\tbu2");
+  EXPECT_EQ(document.text(), a + "\\q\\tbu1b%\n\\q\\tbu2c%\n");
 }
 
 }  // namespace

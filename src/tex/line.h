@@ -23,8 +23,8 @@ class Line {
   }
 
   /// A piece may also be put together bit by bit: what is appended to `text()` after `start_piece()` is one piece at
-  /// `end_piece()`, unless it is empty. Nothing else is added in the meantime. Positions in `text()` stay valid until
-  /// the line ends.
+  /// `end_piece()`, unless it is empty. Nothing else is added in the meantime. A position in `text()` holds until the
+  /// line is ended: a wrap moves nothing.
   std::string& text() { return text_; }
   void start_piece() { piece_start_ = text_.size(); }
   std::size_t piece_start() const { return piece_start_; }

@@ -50,8 +50,11 @@ BarEnd BarWriter::write(const music::Block& block, bar::Bar& bar, const BarStart
 void BarWriter::start_bar(const music::Block& block, const bar::Bar& bar) {
   clearances_.start_bar(bar, block.style);
   symbols_.start_bar(block, bar);
-  figures_.clear();
-  for (const bar::BarVoice& voice : bar.voices) figures_.emplace_back(*voice.voice, bar.time);
+  if (bar.index == 0) {
+    figures_.clear();
+    for (const bar::BarVoice& voice : bar.voices) figures_.emplace_back(*voice.voice);
+  }
+  for (FigureQueue& figures : figures_) figures.start_bar(bar.time);
   group_notes_.resize(bar.voices.size());
 }
 

@@ -66,7 +66,7 @@ class BarWriter {
   MidBarWriter mid_bar_;
   Clearances clearances_;
   SymbolWriter symbols_;
-  std::vector<FigureQueue> figures_;                 // for each voice
+  std::vector<FigureQueue> figures_;                 // for each voice of the block
   std::vector<std::vector<GroupNote>> group_notes_;  // for each voice
 };
 

@@ -5,8 +5,15 @@
 
 namespace tov::score {
 
-FigureQueue::FigureQueue(const music::Voice& voice, const music::BarTime& bar)
-    : waiting_(voice.figures), figure_line_(voice.figure_line.value_or(0)), bar_(bar) {
+FigureQueue::FigureQueue(const music::Voice& voice)
+    : unfinished_(voice.figures), figure_line_(voice.figure_line.value_or(0)) {}
+
+/// The figures before the first of this bar or a later one are all done with, so the search for this bar's begins
+/// there, and a long block is not read again for each bar.
+void FigureQueue::start_bar(const music::BarTime& bar) {
+  while (!unfinished_.empty() && unfinished_.front().time < bar.start) unfinished_ = unfinished_.subspan(1);
+  waiting_ = unfinished_;
+  bar_ = bar;
   skip_other_bars();
 }
 

@@ -9,10 +9,13 @@
 
 namespace tov::score {
 
-/// Times are in 64ths from the start of the bar, and `now` is the time of TeX's present place in the voice.
+/// Times are in 64ths from the start of the bar, and `now` is the time of TeX's present place in the voice. The queue
+/// lasts for one block, whose bars come in order.
 class FigureQueue {
  public:
-  FigureQueue(const music::Voice& voice, const music::BarTime& bar);
+  explicit FigureQueue(const music::Voice& voice);
+
+  void start_bar(const music::BarTime& bar);
 
   /// All that are due before `limit`, each moved to its own time. `gap` is what one step of the notes group lasts.
   void write_before(tex::Line& line, float limit, float now, float gap) {
@@ -28,7 +31,8 @@ class FigureQueue {
   void write_next(tex::Line& line, float steps_back);
   void skip_other_bars();
 
-  std::span<const music::Figure> waiting_;
+  std::span<const music::Figure> unfinished_;  // from the first that belongs to this bar or a later one
+  std::span<const music::Figure> waiting_;     // of this bar
   int figure_line_;
   music::BarTime bar_;
 };

@@ -14,20 +14,22 @@ namespace {
 using music::dots_of;
 using music::Stem;
 
+/// A note's macro with each side of its stem, and the rest's name. The whole note and the breve have no stem.
 struct Macros {
-  std::string_view note;
+  std::string_view note_up;
+  std::string_view note_down;
   std::string_view rest;
 };
 
 /// From the 64th to the breve.
-constexpr std::array<Macros, 8> macros_by_value = {{{"cccc", "qqs"},
-                                                    {"ccc", "hs"},
-                                                    {"cc", "qs"},
-                                                    {"c", "ds"},
-                                                    {"q", "qp"},
-                                                    {"h", "hpause"},
-                                                    {"wh", "pause"},
-                                                    {"breve", "PAuse"}}};
+constexpr std::array<Macros, 8> macros_by_value = {{{"\\ccccu", "\\ccccl", "qqs"},
+                                                    {"\\cccu", "\\cccl", "hs"},
+                                                    {"\\ccu", "\\ccl", "qs"},
+                                                    {"\\cu", "\\cl", "ds"},
+                                                    {"\\qu", "\\ql", "qp"},
+                                                    {"\\hu", "\\hl", "hpause"},
+                                                    {"\\wh", "\\wh", "pause"},
+                                                    {"\\breve", "\\breve", "PAuse"}}};
 
 const Macros& macros_for(int duration) { return macros_by_value[floor_log2(std::min(duration, music::breve))]; }
 
@@ -76,9 +78,8 @@ std::string NoteWriter::text(const Site& site, int duration) {
   const bool dotted = !is_power_of_two(duration);
   if (dotted && duration < music::with_dots(music::eighth, 1)) document_.need(tex::Extension::dotted_flags);
 
-  std::string text = note_macro(duration, stem);
   const std::string_view dots = dotted ? dot_suffix(note) : "";
-  text += dots;
+  std::string text = concat(note_macro(duration, stem), dots);
   append_pitch(text, speller_.spell(level, site.middle_line()).padded(), dots);
   return text;
 }
@@ -110,11 +111,9 @@ void NoteWriter::lower_figures(const Site& site, Stem stem, int duration) {
   drops_.reach(*line, site.middle_line() - site.written_level() + reach);
 }
 
-std::string note_macro(int duration, Stem stem) {
-  const int value = undotted(duration);
-  std::string text = concat('\\', macros_for(value).note);
-  if (value < music::whole) text += side_letter(stem);
-  return text;
+std::string_view note_macro(int duration, Stem stem) {
+  const Macros& macros = macros_for(undotted(duration));
+  return stem == Stem::up ? macros.note_up : macros.note_down;
 }
 
 std::string raise_by(int levels) {

@@ -34,7 +34,7 @@ class NoteWriter {
 };
 
 /// The macro of a note with its own stem and flags, as yet without dots.
-std::string note_macro(int duration, music::Stem stem);
+std::string_view note_macro(int duration, music::Stem stem);
 
 /// What moves the rest that follows it up or down; nothing for 0.
 std::string raise_by(int levels);

@@ -113,7 +113,7 @@ void BeamWriter::append_leading_rest(const Site& site, const bar::SpacingBlock& 
     // At the start of a bracket it moves by single levels, like the shorter rests.
     append(text_, raise_by(site.place().rest_raise), "\\hpause");
   } else {
-    text_ += notes_.text(site, duration);
+    notes_.append_text(text_, site, duration);
   }
 }
 
@@ -174,7 +174,7 @@ void BeamWriter::append_in_beam(const Site& site, BeamCourse& course, const std:
   if (site.index == segment.last) end_beam(site, segment);
 
   if (note.rest) {
-    text_ += notes_.text(site, note.member ? drawn_duration(site) : note.duration);
+    notes_.append_text(text_, site, note.member ? drawn_duration(site) : note.duration);
   } else if (tremolo) {
     tremolo->append_beamed(text_, speller_);
   } else {
@@ -197,7 +197,7 @@ void BeamWriter::append_without_beam(const Site& site, const BeamSegment& segmen
                                      const std::optional<TremoloNote>& tremolo) {
   const music::Note& note = site.note();
   if (note.rest || note.forced_stem || segment.form == Form::dissolved) {
-    text_ += notes_.text(site, tremolo && !note.rest ? tremolo->duration() : drawn_duration(site));
+    notes_.append_text(text_, site, tremolo && !note.rest ? tremolo->duration() : drawn_duration(site));
   } else if (tremolo) {
     tremolo->append_unbeamed(text_, line_.piece_start(), speller_);
   } else {

@@ -67,9 +67,12 @@ std::string rest_text(const Site& site, int duration) {
 
 }  // namespace
 
-std::string NoteWriter::text(const Site& site, int duration) {
+void NoteWriter::append_text(std::string& text, const Site& site, int duration) {
   const music::Note& note = site.note();
-  if (note.rest) return rest_text(site, duration);
+  if (note.rest) {
+    text += rest_text(site, duration);
+    return;
+  }
 
   const int level = site.written_level();
   const Stem stem =
@@ -79,9 +82,8 @@ std::string NoteWriter::text(const Site& site, int duration) {
   if (dotted && duration < music::with_dots(music::eighth, 1)) document_.need(tex::Extension::dotted_flags);
 
   const std::string_view dots = dotted ? dot_suffix(note) : "";
-  std::string text = concat(note_macro(duration, stem), dots);
+  append(text, note_macro(duration, stem), dots);
   append_pitch(text, speller_.spell(level, site.middle_line()).padded(), dots);
-  return text;
 }
 
 std::string NoteWriter::tremolo(const Site& site) {

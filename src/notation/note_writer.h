@@ -18,8 +18,8 @@ class NoteWriter {
   NoteWriter(tex::Document& document, tex::Speller& speller, FigureDrops& drops)
       : document_(document), speller_(speller), drops_(drops) {}
 
-  /// The note or rest, drawn as lasting `duration` 64ths.
-  std::string text(const Site& site, int duration);
+  /// Appends the note or rest, drawn as lasting `duration` 64ths.
+  void append_text(std::string& text, const Site& site, int duration);
   /// The strokes of a one-note tremolo.
   static std::string tremolo(const Site& site);
   /// A rest that fills its bar, in the form that is centred in it, with the fermata over or under it if any.

@@ -136,7 +136,9 @@ void SymbolWriter::write_note(const Site& site) {
   if (beamed) {
     beams_.write_note(site);
   } else {
-    line_.add(notes_.text(site, note.duration));
+    line_.start_piece();
+    notes_.append_text(line_.text(), site, note.duration);
+    line_.end_piece();
   }
   if (note.head_shift != HeadShift::none) line_.add('}');
 }

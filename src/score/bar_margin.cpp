@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "common/numbers.h"
 #include "tex/numbers.h"
@@ -36,8 +35,8 @@ BarMargin::BarMargin(tex::Document& document, const bar::Metrics& metrics, Syste
       clefs_(clefs),
       clef_points_(clef_music_sizes * static_cast<float>(music_size)) {}
 
-void BarMargin::end_bar(const NextBar& bar, BarEnd end) {
-  end_ = std::move(end);
+void BarMargin::end_bar(const NextBar& bar, const BarEnd& end) {
+  end_ = end;
   after_multibar_rest_ = bar.is_multibar_rest();
 
   float points = 0;

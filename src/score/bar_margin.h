@@ -15,7 +15,7 @@ class BarMargin {
   BarMargin(tex::Document& document, const bar::Metrics& metrics, SystemSpacing& spacing, Clefs& clefs, int music_size);
 
   /// Writes the user's own space after the bar, and keeps what its last notes need.
-  void end_bar(const NextBar& bar, BarEnd end);
+  void end_bar(const NextBar& bar, const BarEnd& end);
 
   /// The rest of the margin, which depends on the bar that follows. The metrics are still those of the bar before.
   void write_before(const NextBar& bar);

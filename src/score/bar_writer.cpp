@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "common/numbers.h"
 #include "score/bar_rests.h"
@@ -28,7 +29,7 @@ BarWriter::BarWriter(tex::Document& document, const scan::Survey& survey, const 
       clearances_(metrics, spacing, reporter),
       symbols_(line_, survey, metrics, drops, reporter) {}
 
-BarEnd BarWriter::write(const music::Block& block, bar::Bar& bar, const BarStart& start) {
+const BarEnd& BarWriter::write(const music::Block& block, bar::Bar& bar, const BarStart& start) {
   start_bar(block, bar);
   for (const bar::SpacingBlock& group : bar.blocks) {
     clearances_.make_room(bar, group);
@@ -37,14 +38,14 @@ BarEnd BarWriter::write(const music::Block& block, bar::Bar& bar, const BarStart
   }
   write_graces_at_bar_line(block.ensemble, bar);
 
-  BarEnd end = end_of(bar);
+  end_bar(bar);
   if (block.is_multibar_rest(bar.index)) {
     write_multibar_rest(line_, block, start.multibar_rest_shift);
   } else if (std::ranges::any_of(bar.voices, [&](const auto& voice) { return is_centred_rest(bar, voice); })) {
     write_centred_rests(line_, block.ensemble, bar);
-    end.has_centred_rest = true;
+    end_.has_centred_rest = true;
   }
-  return end;
+  return end_;
 }
 
 void BarWriter::start_bar(const music::Block& block, const bar::Bar& bar) {
@@ -154,16 +155,16 @@ void BarWriter::write_graces_at_bar_line(const music::Ensemble& ensemble, const 
   line_.end_as_it_is();
 }
 
-BarEnd BarWriter::end_of(const bar::Bar& bar) const {
-  BarEnd end;
-  end.last_gap = bar.blocks.back().gap;
-  end.last_squeeze = bar.blocks.back().squeeze;
-  end.tails.reserve(bar.voices.size());
+/// The tails keep their room from bar to bar.
+void BarWriter::end_bar(const bar::Bar& bar) {
+  std::vector<BarEnd::Tail> tails = std::move(end_.tails);
+  tails.clear();
+  tails.reserve(bar.voices.size());
+  end_ = {.tails = std::move(tails), .last_gap = bar.blocks.back().gap, .last_squeeze = bar.blocks.back().squeeze};
   for (int index = 0; index < count_of(bar.voices); ++index) {
     const bar::BarVoice& voice = bar.voices[index];
-    add_last_note(end, bar, voice, clearances_.of(index, count_of(voice.notes) - 1).chord, metrics_);
+    add_last_note(end_, bar, voice, clearances_.of(index, count_of(voice.notes) - 1).chord, metrics_);
   }
-  return end;
 }
 
 }  // namespace tov::score

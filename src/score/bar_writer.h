@@ -35,8 +35,9 @@ class BarWriter {
   BarWriter(tex::Document& document, const scan::Survey& survey, const bar::Metrics& metrics, SystemSpacing& spacing,
             Clefs& clefs, notation::FigureDrops& drops, Reporter& reporter);
 
-  /// Clef changes at the bar line, and the user's space after the bar, are left to the caller.
-  BarEnd write(const music::Block& block, bar::Bar& bar, const BarStart& start);
+  /// Clef changes at the bar line, and the user's space after the bar, are left to the caller. What the bar's end
+  /// needs holds until the next bar is written.
+  const BarEnd& write(const music::Block& block, bar::Bar& bar, const BarStart& start);
 
   notation::SlurWriter& slurs() { return symbols_.slurs(); }
   notation::BeamWriter& beams() { return symbols_.beams(); }
@@ -58,7 +59,7 @@ class BarWriter {
   float skip(int steps, float now, float gap, FigureQueue& figures);
   void write_spaces(std::span<const bar::ExtraSpace>& waiting, float time);
   void write_graces_at_bar_line(const music::Ensemble& ensemble, const bar::Bar& bar);
-  BarEnd end_of(const bar::Bar& bar) const;
+  void end_bar(const bar::Bar& bar);
 
   const bar::Metrics& metrics_;
   SystemSpacing& spacing_;
@@ -68,6 +69,7 @@ class BarWriter {
   SymbolWriter symbols_;
   std::vector<FigureQueue> figures_;                 // for each voice of the block
   std::vector<std::vector<GroupNote>> group_notes_;  // for each voice
+  BarEnd end_;                                       // of the last bar written
 };
 
 }  // namespace tov::score

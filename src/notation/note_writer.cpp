@@ -81,9 +81,21 @@ void NoteWriter::append_text(std::string& text, const Site& site, int duration) 
   const bool dotted = !is_power_of_two(duration);
   if (dotted && duration < music::with_dots(music::eighth, 1)) document_.need(tex::Extension::dotted_flags);
 
+  const std::string_view macro = note_macro(duration, stem);
   const std::string_view dots = dotted ? dot_suffix(note) : "";
-  append(text, note_macro(duration, stem), dots);
-  append_pitch(text, speller_.spell(level, site.middle_line()).padded(), dots);
+  const tex::Pitch pitch = speller_.spell(level, site.middle_line()).padded();
+  if (dots != "m") {
+    // Most notes are put together in place and appended at once.
+    std::array<char, 16> head{};
+    char* const after_macro = std::ranges::copy(macro, head.data()).out;
+    char* const after_dots = std::ranges::copy(dots, after_macro).out;
+    if (const char* end = tex::to_chars(after_dots, head.data() + head.size(), pitch)) {
+      text.append(head.data(), static_cast<std::size_t>(end - head.data()));
+      return;
+    }
+  }
+  append(text, macro, dots);
+  append_pitch(text, pitch, dots);
 }
 
 std::string NoteWriter::tremolo(const Site& site) {

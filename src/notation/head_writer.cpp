@@ -53,9 +53,9 @@ void HeadWriter::write_ornaments(const Site& site, std::optional<int> slur_level
                                  std::optional<music::OrnamentKind> drawn_apart) {
   const music::Note& note = site.note();
   if (note.ornaments.empty()) return;
-  const std::string text =
-      ornaments_text(site, {note, level_of(site), note.duration, slur_level, drawn_apart}, speller_);
-  if (!text.empty()) line_.add(text);
+  line_.start_piece();
+  append_ornaments(line_.text(), site, {note, level_of(site), note.duration, slur_level, drawn_apart}, speller_);
+  line_.end_piece();
 }
 
 void HeadWriter::write_accidental(const Site& site, bool big) {
@@ -77,7 +77,9 @@ void HeadWriter::write_chord_note(const Site& site, const music::Head& head, con
   if (!head.ornaments.empty()) {
     // To its ornaments, a chord note in an x-tuplet is always a short note with a stem.
     const int duration = site.note().member ? music::quarter : site.note().duration;
-    line_.add(ornaments_text(site, {head, shape.level, duration}, speller_));
+    line_.start_piece();
+    append_ornaments(line_.text(), site, {head, shape.level, duration}, speller_);
+    line_.end_piece();
   }
   if (head.arpeggio) arpeggios_.add_end(site, shape.level);
 

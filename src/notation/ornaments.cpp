@@ -82,9 +82,9 @@ bool turns_over(const Ornament& ornament) {
   return ornament.kind == Kind::accent && ornament.raise_levels.value_or(0) < accent_turns_below_levels;
 }
 
-std::string trill_text(const Ornament& trill, tex::Pitch pitch) {
-  if (trill.trill_noteheads < shortest_trill_noteheads) return concat("\\zcharnote", pitch, "{\\it tr}");
-  return concat('\\', look_of(trill.kind).macro, pitch, '{', tex::tenths(trill.trill_noteheads), '}');
+void append_trill(std::string& text, const Ornament& trill, tex::Pitch pitch) {
+  if (trill.trill_noteheads < shortest_trill_noteheads) return append(text, "\\zcharnote", pitch, "{\\it tr}");
+  append(text, '\\', look_of(trill.kind).macro, pitch, '{', tex::tenths(trill.trill_noteheads), '}');
 }
 
 /// Places the ornaments of one head, in the order in which they are written.
@@ -99,23 +99,24 @@ class Placer {
         on_rest_(site.note().rest && &bearer.head == &site.note()),
         side_(on_rest_ ? Stem::up : music::opposite(site.stem())) {}
 
-  std::string text(const Ornament& ornament, tex::Speller& speller) {
+  void append_ornament(std::string& text, const Ornament& ornament, tex::Speller& speller) {
     const tex::Pitch pitch = speller.spell(level_of(ornament), middle_).padded();
-    std::string text = symbol(ornament, pitch);
-    if (!ornament.shift_noteheads) return text;
-    return concat("\\roffset{", tex::tenths(*ornament.shift_noteheads), "}{", text, '}');
+    if (!ornament.shift_noteheads) return append_symbol(text, ornament, pitch);
+    append(text, "\\roffset{", tex::tenths(*ornament.shift_noteheads), "}{");
+    append_symbol(text, ornament, pitch);
+    text += '}';
   }
 
  private:
-  std::string symbol(const Ornament& ornament, tex::Pitch pitch) const {
+  void append_symbol(std::string& text, const Ornament& ornament, tex::Pitch pitch) const {
     const Look look = look_of(ornament.kind);
     const bool long_note = bearer_.duration >= wide_fermata_duration;
-    if (ornament.kind == Kind::trill || ornament.kind == Kind::wavy_line) return trill_text(ornament, pitch);
-    if (ornament.kind == Kind::fermata && long_note) return concat("\\Fermataup", pitch);
-    if (ornament.kind == Kind::fermata_below && long_note) return concat("\\Fermatadown", pitch);
-    if (turns_over(ornament)) return concat("\\lsf", pitch);
-    if (look.position == Position::by_head) return concat('\\', side_letter(side_), look.macro, pitch);
-    return concat('\\', look.macro, pitch);
+    if (ornament.kind == Kind::trill || ornament.kind == Kind::wavy_line) return append_trill(text, ornament, pitch);
+    if (ornament.kind == Kind::fermata && long_note) return append(text, "\\Fermataup", pitch);
+    if (ornament.kind == Kind::fermata_below && long_note) return append(text, "\\Fermatadown", pitch);
+    if (turns_over(ornament)) return append(text, "\\lsf", pitch);
+    if (look.position == Position::by_head) return append(text, '\\', side_letter(side_), look.macro, pitch);
+    append(text, '\\', look.macro, pitch);
   }
 
   int level_of(const Ornament& ornament) {
@@ -179,17 +180,15 @@ class Placer {
 
 }  // namespace
 
-std::string ornaments_text(const Site& site, const OrnamentedHead& bearer, tex::Speller& speller) {
+void append_ornaments(std::string& text, const Site& site, const OrnamentedHead& bearer, tex::Speller& speller) {
   const music::Note& note = site.note();
   const bool parenthesis_follows_dot = &bearer.head == &note && !note.rest && note.is_dotted();
   Placer placer(site, bearer);
-  std::string text;
   for (const Ornament& ornament : bearer.head.ornaments) {
     if (ornament.kind == Kind::right_parenthesis && parenthesis_follows_dot) continue;
     if (ornament.kind == bearer.drawn_apart) continue;
-    text += placer.text(ornament, speller);
+    placer.append_ornament(text, ornament, speller);
   }
-  return text;
 }
 
 }  // namespace tov::notation

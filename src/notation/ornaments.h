@@ -19,7 +19,7 @@ struct OrnamentedHead {
   std::optional<music::OrnamentKind> drawn_apart = std::nullopt;  // by the writer of the head
 };
 
-/// All the ornaments of the head. The ")" of a dotted main note is left out, since it is written with the dot.
-std::string ornaments_text(const Site& site, const OrnamentedHead& bearer, tex::Speller& speller);
+/// Appends all the ornaments of the head. The ")" of a dotted main note is left out, since it is written with the dot.
+void append_ornaments(std::string& text, const Site& site, const OrnamentedHead& bearer, tex::Speller& speller);
 
 }  // namespace tov::notation

@@ -8,8 +8,8 @@ namespace tov::score {
 FigureQueue::FigureQueue(const music::Voice& voice)
     : unfinished_(voice.figures), figure_line_(voice.figure_line.value_or(0)) {}
 
-/// The figures before the first of this bar or a later one are all done with, so the search for this bar's begins
-/// there, and a long block is not read again for each bar.
+/// The figures before the first that no earlier bar holds are done with, so a long block is not read again from its
+/// start for each bar.
 void FigureQueue::start_bar(const music::BarTime& bar) {
   while (!unfinished_.empty() && unfinished_.front().time < bar.start) unfinished_ = unfinished_.subspan(1);
   waiting_ = unfinished_;

@@ -1,4 +1,4 @@
-// The figures of one voice in one bar, each written as soon as the voice has reached its time.
+// The figures of one voice, bar by bar, each written as soon as the voice has reached its time.
 #pragma once
 
 #include <span>
@@ -31,7 +31,7 @@ class FigureQueue {
   void write_next(tex::Line& line, float steps_back);
   void skip_other_bars();
 
-  std::span<const music::Figure> unfinished_;  // from the first that belongs to this bar or a later one
+  std::span<const music::Figure> unfinished_;  // from the first that no earlier bar holds
   std::span<const music::Figure> waiting_;     // of this bar
   int figure_line_;
   music::BarTime bar_;

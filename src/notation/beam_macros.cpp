@@ -100,11 +100,12 @@ int BeamMacros::beams_to_right(int note) const {
 
 /// The last beam ends with a macro of its own, which never needs more than the built-in beams: \tbu or \tbl and
 /// the number.
-void BeamMacros::close() {
+ClosingMacro BeamMacros::closing() const {
   constexpr std::size_t name_length = 4;
-  std::array<char, name_length + room_for_number> macro{'\\', static_cast<char>(Kind::end), 'b', side()};
-  const char* const end = write_number(macro.data() + name_length);
-  text_.append(macro.data(), static_cast<std::size_t>(end - macro.data()));
+  static_assert(name_length + room_for_number <= std::tuple_size_v<decltype(ClosingMacro::text)>);
+  ClosingMacro macro{.text = {'\\', static_cast<char>(Kind::end), 'b', side()}};
+  macro.size = static_cast<std::size_t>(write_number(macro.text.data() + name_length) - macro.text.data());
+  return macro;
 }
 
 char* BeamMacros::write(char* first, Kind kind, int beams) {

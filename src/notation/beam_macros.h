@@ -1,7 +1,9 @@
 // The macros that open and close a beam, and that add and end its further beams and hooks from note to note.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "bar/bar.h"
 #include "notation/beam_segment.h"
@@ -9,6 +11,14 @@
 #include "tex/speller.h"
 
 namespace tov::notation {
+
+/// The macro that ends a beam, kept until it goes out together with the last note's head.
+struct ClosingMacro {
+  std::array<char, 8> text{};  // \tbu{23}
+  std::size_t size = 0;
+
+  std::string_view view() const { return {text.data(), size}; }
+};
 
 /// Appends the macros of one segment to a text.
 class BeamMacros {
@@ -20,7 +30,7 @@ class BeamMacros {
   void open(int beams, int extra_beams, tex::Pitch pitch);
   /// What makes the note, or a rest that ends the segment, carry its own number of beams.
   void adapt_to(int note);
-  void close();
+  ClosingMacro closing() const;
 
  private:
   enum class Kind : char { open = 'i', begin = 'n', end = 't', right_hook = 'r' };

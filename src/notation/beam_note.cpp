@@ -30,19 +30,27 @@ int drawn_duration(const Site& site) {
   return music::with_dots(1 << (beams_of_64th - beams), dots);
 }
 
-void append_beamed_note(std::string& text, const Site& site, int beam_number, tex::Speller& speller) {
+void append_beamed_note(std::string& text, const Site& site, int beam_number, tex::Speller& speller,
+                        const std::optional<ClosingMacro>& closing) {
   const std::string_view dots = suffix_for_dots(site.note());
   const tex::Argument number = tex::arg(beam_number);
   const tex::Pitch pitch = speller.spell(site.written_level(), site.middle_line());
   if (dots.empty() && number.is_digit()) {
-    // Most heads are put together in place and appended at once.
-    std::array<char, 16> head{'\\', 'q', 'b', number.digit()};
+    // Most heads are put together in place, after the closing, and appended at once.
+    std::array<char, std::tuple_size_v<decltype(ClosingMacro::text)> + 16> head;
+    char* macro = head.data();
+    if (closing) {
+      std::ranges::copy(closing->text, macro);
+      macro += closing->size;
+    }
+    std::ranges::copy(std::array{'\\', 'q', 'b', number.digit()}, macro);
     constexpr std::size_t macro_length = 4;
-    if (const char* end = tex::to_chars(head.data() + macro_length, head.data() + head.size(), pitch)) {
+    if (const char* end = tex::to_chars(macro + macro_length, head.data() + head.size(), pitch)) {
       text.append(head.data(), static_cast<std::size_t>(end - head.data()));
       return;
     }
   }
+  if (closing) text += closing->view();
   append(text, "\\qb", dots, number);
   append_pitch(text, pitch, dots);
 }

@@ -1,9 +1,11 @@
 // The heads, flags and rests within a beam's range. An x-tuplet's members are drawn by their number of beams.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "music/duration.h"
+#include "notation/beam_macros.h"
 #include "notation/site.h"
 #include "tex/document.h"
 #include "tex/speller.h"
@@ -19,7 +21,9 @@ inline int dots_on(const music::Note& note) {
 /// What the note or rest looks like on its own, in 64ths.
 int drawn_duration(const Site& site);
 
-void append_beamed_note(std::string& text, const Site& site, int beam_number, tex::Speller& speller);
+/// After the macro that closes the beam, if it closes here.
+void append_beamed_note(std::string& text, const Site& site, int beam_number, tex::Speller& speller,
+                        const std::optional<ClosingMacro>& closing);
 
 /// A note with a stem and flags of its own, on the side of its group.
 void append_flagged_note(std::string& text, const Site& site, tex::Speller& speller, tex::Document& document);

@@ -171,26 +171,30 @@ void BeamWriter::append_in_beam(const Site& site, BeamCourse& course, const std:
     append_tuplet_marks(site, nullptr);
   if (site.index == segment.last) course.turn_for_last_note();
   BeamMacros(text_, line_.document(), site.voice, segment).adapt_to(site.index);
-  if (site.index == segment.last) end_beam(site, segment);
+  const std::optional<ClosingMacro> closing = site.index == segment.last ? end_beam(site, segment) : std::nullopt;
 
   if (note.rest) {
+    if (closing) text_ += closing->view();
     notes_.append_text(text_, site, note.member ? drawn_duration(site) : note.duration);
   } else if (tremolo) {
+    if (closing) text_ += closing->view();
     tremolo->append_beamed(text_, speller_);
   } else {
-    append_beamed_note(text_, site, segment.number, speller_);
+    append_beamed_note(text_, site, segment.number, speller_, closing);
   }
 }
 
-void BeamWriter::end_beam(const Site& site, const BeamSegment& segment) {
+/// The macro that closes the beam before the note, unless the beam waits for another voice.
+std::optional<ClosingMacro> BeamWriter::end_beam(const Site& site, const BeamSegment& segment) {
+  const ClosingMacro closing = BeamMacros(text_, line_.document(), site.voice, segment).closing();
   if (!site.note().beam.jumps_out) {
-    BeamMacros(text_, line_.document(), site.voice, segment).close();
-    return numbers_.release(segment.number);
+    numbers_.release(segment.number);
+    return closing;
   }
   // Whether another voice goes on with it is known only later. Should none, it ends here after all.
-  Jump& jump = jumps_.emplace_back(Jump{.number = segment.number, .bar = bar_->time.number});
-  BeamMacros(jump.closing, line_.document(), site.voice, segment).close();
+  jumps_.emplace_back(Jump{.number = segment.number, .bar = bar_->time.number, .closing = std::string(closing.view())});
   jump_end_ = text_.size();
+  return std::nullopt;
 }
 
 void BeamWriter::append_without_beam(const Site& site, const BeamSegment& segment,

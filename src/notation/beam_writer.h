@@ -71,7 +71,7 @@ class BeamWriter {
 
   void end_strokes(const VoiceState& state, const TremoloNote& tremolo);
   void append_in_beam(const Site& site, BeamCourse& course, const std::optional<TremoloNote>& tremolo);
-  void end_beam(const Site& site, const BeamSegment& segment);
+  std::optional<ClosingMacro> end_beam(const Site& site, const BeamSegment& segment);
   void append_without_beam(const Site& site, const BeamSegment& segment, const std::optional<TremoloNote>& tremolo);
 
   void close_piece();

@@ -63,6 +63,7 @@ bool meets_beam(OrnamentKind kind, Stem stem, bool in_chord) {
 
 void clear_marks(const Site& site, const BeamSegment& segment, BeamClearance& clearance) {
   const music::Note& note = site.note();
+  if (note.plain) return;  // without dynamics, ornaments or chord notes
   if (!note.dynamics.empty() && segment.stem == Stem::down) {
     clearance.dynamic_level = mark_level(site, segment);
     return;

@@ -7,14 +7,14 @@
 namespace tov::midi {
 
 std::span<Tone> ToneReader::read_note(const music::Note& note, const Tuning& tuning) {
-  tones_.resize(1);
   if (note.plain) {
     // It has no chord notes, and no slur or tie ends on it or leaves it.
     tones_.front() = {key_of(note.level, accidentals_.read_in_bar(note), tuning), false};
     accidentals_.end_note();
     open_slurs_.clear();
-    return tones_;
+    return std::span(tones_).first(1);
   }
+  tones_.resize(1);
   // The main note is read last, so that its accidental does not alter a chord note on the same level.
   for (const music::Head& head : note.chord_notes) tones_.push_back(tone_of(head, note, tuning));
   tones_.front() = tone_of(note, note, tuning);

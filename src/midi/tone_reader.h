@@ -43,7 +43,7 @@ class ToneReader {
   bool postscript_slurs_;
   Accidentals accidentals_;
   std::vector<OpenSlur> open_slurs_;
-  std::vector<Tone> tones_;
+  std::vector<Tone> tones_ = std::vector<Tone>(1);  // never empty: a plain note reads its tone into the first
 };
 
 }  // namespace tov::midi

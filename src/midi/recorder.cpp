@@ -147,11 +147,12 @@ void Recorder::record_note(Player& player, const music::Note& note, const Tuning
     player.channel.rest(note.length);
     return;
   }
-  if (count_of(note.chord_notes) > most_chord_notes) {
+  const std::span<Tone> tones = player.reader.read_note(note, tuning);
+  // One tone for the main note, and one for each chord note.
+  if (count_of(tones) > 1 + most_chord_notes) {
     reporter_.console();
     reporter_.fail_on_console("21 chord notes is too many for midi processor");
   }
-  const std::span<Tone> tones = player.reader.read_note(note, tuning);
   const auto outside =
       std::ranges::find_if(tones, [](const Tone& tone) { return tone.key < 0 || tone.key > highest_data_byte; });
   if (outside != tones.end()) {

@@ -62,7 +62,8 @@ void Clearances::clear_note(const bar::Bar& bar, const bar::SpacingBlock& block,
       .changes_clef = block.changes_clef && note.clef_change,
   };
   clearance.plain_after_plain = is_plain_after_plain(site);
-  if (has_plain_front(site, approach)) return;
+  // A plain note after a plain one has none of its own symbols in front.
+  if (clearance.plain_after_plain ? approach.previous_tail == 0 : has_plain_front(site, approach)) return;
   const bool at_block_start = about_equal(slice.start, block.start);
   approach.after_repeat = at_block_start && opening.after_repeat;
   approach.after_key_change = at_block_start && opening.after_key_change;

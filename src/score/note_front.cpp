@@ -127,7 +127,6 @@ bool is_plain_after_plain(const Site& site) {
 }
 
 bool has_plain_front(const Site& site, const Approach& approach) {
-  if (is_plain_after_plain(site)) return approach.previous_tail == 0;
   const Note& note = site.note();
   const bool head_on_left = site.chord != nullptr ? site.chord->has_head_on_left : note.head_shift == HeadShift::left;
   return !approach.changes_clef && !note.space.before && !head_on_left && !has_accidental(note) &&

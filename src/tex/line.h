@@ -29,7 +29,7 @@ class Line {
   void start_piece() { piece_start_ = text_.size(); }
   std::size_t piece_start() const { return piece_start_; }
   void end_piece() {
-    if (text_.size() > line_end_ && text_.size() > piece_start_) end_before(piece_start_);
+    if (overflows() && text_.size() > piece_start_) end_before(piece_start_);
   }
   /// The same for a piece with a slot for text at `position` of `text()`. Such text seldom comes, so the line wraps as
   /// if there were none.
@@ -52,8 +52,9 @@ class Line {
 
   int add_slot(std::string_view before, std::size_t columns, std::string_view after);
   void end_before(std::size_t offset) { hand_over(offset, true); }
+  bool overflows() const { return text_.size() > line_end_; }
   void wrap_before(std::size_t offset) {
-    if (text_.size() > line_end_) end_before(offset);
+    if (overflows()) end_before(offset);
   }
   /// Hands the text up to `end` to the document as a line, ended by a "%" where `with_percent`. A piece that wrapped
   /// stays where it is, as the start of the next line.

@@ -135,7 +135,8 @@ void BeamWriter::append_beam_start(const Site& site) {
   // The stem of a note beyond the beam stands on the other side of its head.
   const bool beyond = state.course.starts_beyond();
   if (beyond) text_ += shifted_group(segment.stem == Stem::up ? HeadShift::left : HeadShift::right);
-  macros_of(site).open(beams, forced != nullptr ? forced->extra_beams : 0, speller_.spell(level, site.middle_line()));
+  macros_of(site, segment)
+      .open(beams, forced != nullptr ? forced->extra_beams : 0, speller_.spell(level, site.middle_line()));
   if (beyond) text_ += '}';
   for (; state.held_skips > 0; --state.held_skips) text_ += "\\sk";
 }
@@ -170,7 +171,7 @@ void BeamWriter::append_in_beam(const Site& site, BeamCourse& course, const std:
   if (note.tuplet && (site.index > segment.first || segment.form == Form::taken_over))
     append_tuplet_marks(site, nullptr);
   if (site.index == segment.last) course.turn_for_last_note();
-  BeamMacros(text_, line_.document(), site.voice, segment).adapt_to(site.index);
+  macros_of(site, segment).adapt_to(site.index);
   const std::optional<ClosingMacro> closing = site.index == segment.last ? end_beam(site, segment) : std::nullopt;
 
   if (note.rest) {
@@ -186,7 +187,7 @@ void BeamWriter::append_in_beam(const Site& site, BeamCourse& course, const std:
 
 /// The macro that closes the beam before the note, unless the beam waits for another voice.
 std::optional<ClosingMacro> BeamWriter::end_beam(const Site& site, const BeamSegment& segment) {
-  const ClosingMacro closing = BeamMacros(text_, line_.document(), site.voice, segment).closing();
+  const ClosingMacro closing = macros_of(site, segment).closing();
   if (!site.note().beam.jumps_out) {
     numbers_.release(segment.number);
     return closing;

@@ -60,7 +60,9 @@ class BeamWriter {
 
   VoiceState& state_of(const Site& site) { return voices_[site.voice.voice->number]; }
   BeamSegment& segment_of(const Site& site) { return state_of(site).course.segment(); }
-  BeamMacros macros_of(const Site& site) { return {text_, line_.document(), site.voice, segment_of(site)}; }
+  BeamMacros macros_of(const Site& site, const BeamSegment& segment) {
+    return {text_, line_.document(), site.voice, segment};
+  }
 
   void start_segment(const Site& site);
   void write_opening(const Site& site, const bar::SpacingBlock& block);

@@ -10,8 +10,7 @@ std::span<Tone> ToneReader::read_note(const music::Note& note, const Tuning& tun
   if (note.plain) {
     // It has no chord notes, and no slur or tie ends on it or leaves it.
     tones_.front() = {key_of(note.level, accidentals_.read_in_bar(note), tuning), false};
-    accidentals_.end_note();
-    open_slurs_.clear();
+    end_without_open_slurs();
     return std::span(tones_).first(1);
   }
   tones_.resize(1);
@@ -24,12 +23,11 @@ std::span<Tone> ToneReader::read_note(const music::Note& note, const Tuning& tun
 }
 
 /// No slur joins notes that a rest parts.
-void ToneReader::read_rest() {
-  accidentals_.end_note();
-  open_slurs_.clear();
-}
+void ToneReader::read_rest() { end_without_open_slurs(); }
 
-void ToneReader::fall_silent() {
+void ToneReader::fall_silent() { end_without_open_slurs(); }
+
+void ToneReader::end_without_open_slurs() {
   accidentals_.end_note();
   open_slurs_.clear();
 }

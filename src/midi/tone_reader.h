@@ -35,6 +35,8 @@ class ToneReader {
     int key = 0;
   };
 
+  /// After a note or rest from which no slur goes on, so that nothing is tied to the next.
+  void end_without_open_slurs();
   Tone tone_of(const music::Head& head, const music::Note& note, const Tuning& tuning);
   std::optional<int> key_tied_to(const music::Head& head, const music::Note& note) const;
   void open_slurs(const music::Note& note);

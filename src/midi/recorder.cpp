@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "input/error_report.h"
 #include "midi/file_writer.h"
+#include "music/inner_bar_lines.h"
 
 namespace tov::midi {
 namespace {
@@ -106,12 +107,14 @@ void Recorder::transpose_to(int key) {
 
 void Recorder::record(const music::Block& block) {
   if (block.bars.empty()) return;
+  std::vector<std::vector<float>> inner_bar_lines;
+  for (int bar = 0; bar < count_of(block.bars); ++bar) inner_bar_lines.push_back(music::inner_bar_lines(block, bar));
   for (Player& player : players_) {
     const auto voice = std::ranges::find_if(block.voices, [&](const music::Voice& candidate) {
       return candidate.original_staff == player.staff && candidate.upper == player.upper;
     });
     if (voice != block.voices.end()) {
-      record_voice(player, *voice, block);
+      record_voice(player, *voice, block, inner_bar_lines);
     } else {
       player.reader.fall_silent();
       player.channel.rest(static_cast<float>(length_of(block)));
@@ -122,7 +125,8 @@ void Recorder::record(const music::Block& block) {
   mark_macro_as_filled();
 }
 
-void Recorder::record_voice(Player& player, const music::Voice& voice, const music::Block& block) {
+void Recorder::record_voice(Player& player, const music::Voice& voice, const music::Block& block,
+                            std::span<const std::vector<float>> inner_bar_lines) {
   Tuning tuning = {signature_of(key_signature_), settings_.instruments[player.instrument].transposition,
                    block.style.relative_accidentals};
   const std::optional<music::KeyChange>& change = block.key_change;
@@ -130,11 +134,14 @@ void Recorder::record_voice(Player& player, const music::Voice& voice, const mus
   for (int bar = 0; bar < count_of(block.bars); ++bar) {
     const std::span<const music::Note> notes = voice.notes_of_bar(bar);
     float time = 0;  // within the bar, which keeps rounding errors small
+    BarLineCrossing crossing(inner_bar_lines[bar]);
     for (const music::Note& note : notes) {
       if (change && time + tolerance > static_cast<float>(change->time - block.bars[bar].start)) {
         tuning.signature = changed_signature;
       }
+      crossing.reach(time, player.reader);
       record_note(player, note, tuning, block.bars[bar].number);
+      crossing.pass(note);
       time += note.length;
     }
     if (!notes.empty()) player.reader.end_bar(notes.back());

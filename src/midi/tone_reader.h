@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "common/numbers.h"
 #include "midi/accidentals.h"
 #include "midi/channel.h"
 #include "music/note.h"
@@ -46,6 +47,28 @@ class ToneReader {
   Accidentals accidentals_;
   std::vector<OpenSlur> open_slurs_;
   std::vector<Tone> tones_ = std::vector<Tone>(1);  // never empty: a plain note reads its tone into the first
+};
+
+/// Ends the accidentals of a voice at each bar line drawn inside a bar, as the bar line at its end does.
+class BarLineCrossing {
+ public:
+  /// In 64ths from the start of the bar, in order of time.
+  explicit BarLineCrossing(std::span<const float> lines) : lines_(lines) {}
+
+  /// Before the voice's note that starts at `time`, within the bar.
+  void reach(float time, ToneReader& reader) {
+    bool crossed = false;
+    while (!lines_.empty() && time + tolerance > lines_.front()) {
+      lines_ = lines_.subspan(1);
+      crossed = true;
+    }
+    if (crossed && last_ != nullptr) reader.end_bar(*last_);
+  }
+  void pass(const music::Note& note) { last_ = &note; }
+
+ private:
+  std::span<const float> lines_;
+  const music::Note* last_ = nullptr;
 };
 
 }  // namespace tov::midi

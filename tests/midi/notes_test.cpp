@@ -62,6 +62,11 @@ TEST(MidiNotes, PitchFollowsTheSignatureAndTheAccidentals) {
       {0, "Ap I f24s ( r | f g ) /", {66, 65, 67}},
       {1, "IT-8 c24 g /", {47, 42}},
       {0, "K+1+2 I e24 b /", {66, 61}},
+      // A bar line drawn inside a bar ends the accidentals, as one at its end does; a tie carries one over it.
+      {0, "I c44 f4s Rl f4 g4 /", {60, 66, 65, 67}},
+      {0, "I f44s Rd f f Rr f /", {66, 65, 65, 65}},
+      {0, "I ( f44s Rd f ) f g /", {66, 65, 67}},
+      {0, "I f44s Rz f f g /", {66, 66, 66, 67}},
   };
   for (const auto& [key, music, keys] : cases) {
     EXPECT_EQ(keys_of(played({.music = music, .key = key}).voices.at(0)), keys) << music;
@@ -72,6 +77,14 @@ TEST(MidiNotes, AKeyChangeSoundsFromItsOwnTimeInEveryVoice) {
   const MidiReading file = played({.music = "I f04 | f2 K+0+1 f /\nf04 | f2x3 f f f2 /\nf04 /\nf04 /", .clefs = "tt"});
   EXPECT_THAT(keys_of(file.voices.at(0)), ElementsAre(65, 65, 65, 65, 66, 66));
   EXPECT_THAT(keys_of(file.voices.at(1)), ElementsAre(65, 65, 66, 66));
+}
+
+TEST(MidiNotes, ABarLineInsideABarEndsTheAccidentalsOfEveryVoice) {
+  const MidiReading file = played({"I c24 Rl c2 //\nf44s f f f /"});
+  EXPECT_THAT(keys_of(file.voices.at(0)), ElementsAre(66, 66, 65, 65));
+  // A note that sounds across the line keeps its pitch; the next one does not.
+  const MidiReading held = played({"I c24 Rl c2 //\nf44s f2 f4 /"});
+  EXPECT_THAT(keys_of(held.voices.at(0)), ElementsAre(66, 66, 65));
 }
 
 TEST(MidiTies, JoinNeighboursOnOneLevel) {

@@ -58,6 +58,7 @@ struct Block {
   int length = 0;
   int key = 0;  // at its start
   std::optional<KeyChange> key_change;
+  std::vector<float> inner_bar_lines;  // from the start of the block
   bool relative_accidentals = false;
   std::vector<Cue> cues;
   std::vector<Voice> voices;

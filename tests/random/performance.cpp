@@ -93,13 +93,25 @@ class Player {
     ties_.clear();
   }
 
-  /// A slur from the last note carries that note's accidental over the bar line, to the note that it ties.
+  /// A bar line drawn inside the bar ends the accidentals as the one at its end does.
   void play_bar(const std::vector<Note>& bar, const Block& block) {
     in_bar_.clear();
-    for (const Note& note : bar) play_note(note, block);
-    for (const SlurTip& slur : slurs_from(bar.back())) {
+    const Note* last = nullptr;
+    for (const Note& note : bar) {
+      const auto between = [&](float line) { return last->time < line - 0.01F && note.time > line - 0.01F; };
+      if (last != nullptr && std::ranges::any_of(block.inner_bar_lines, between)) cross_bar_line(*last);
+      play_note(note, block);
+      last = &note;
+    }
+    cross_bar_line(bar.back());
+  }
+
+  /// A slur from the last note carries that note's accidental over the bar line, to the note that it ties.
+  void cross_bar_line(const Note& last) {
+    for (const SlurTip& slur : slurs_from(last)) {
       if (const std::optional<int> semitones = accidental_on(slur.level)) carried_.push_back({slur, *semitones});
     }
+    in_bar_.clear();
   }
 
   void play_note(const Note& note, const Block& block) {

@@ -65,6 +65,7 @@ class VoiceComposer {
       desk_.type("{R{l|r|lr|d|D|b|z}|V{b|x|{|b|x}{1|2|1,2|a|last}}}");
     } else if (dice_.one_in(3)) {
       desk_.type("R{l|r|lr|d}");
+      block_.inner_bar_lines.push_back(time);
     }
   }
 

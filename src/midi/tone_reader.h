@@ -19,6 +19,7 @@ inline const music::Head& head_of(const music::Note& note, int index) {
 
 class ToneReader {
  public:
+  ToneReader() = default;
   explicit ToneReader(bool postscript_slurs) : postscript_slurs_(postscript_slurs) {}
 
   /// One tone for each head. They are valid until the next call.
@@ -43,7 +44,7 @@ class ToneReader {
   void open_slurs(const music::Note& note);
   bool can_tie(const music::SlurItem& slur) const;
 
-  bool postscript_slurs_;
+  bool postscript_slurs_ = false;
   Accidentals accidentals_;
   std::vector<OpenSlur> open_slurs_;
   std::vector<Tone> tones_ = std::vector<Tone>(1);  // never empty: a plain note reads its tone into the first

@@ -15,6 +15,7 @@
 #include "score/bar_margin.h"
 #include "score/bar_writer.h"
 #include "score/next_bar.h"
+#include "score/page_accidentals.h"
 #include "score/pages.h"
 #include "score/preamble.h"
 #include "score/signature_changes.h"
@@ -227,10 +228,12 @@ Score write_score(const std::string& job, const input::LineStore& store, const s
   write_preamble(score.document, job, survey, layout);
   ScoreWriter writer(score.document, survey, layout, reporter);
   parse::Parser parser(store, survey, score.document, recorder, reporter);
+  PageAccidentals accidentals(survey.opening_key, survey.postscript_slurs);
   std::optional<music::Block> without_bars;
   while (std::optional<music::Block> block = parser.next_block()) {
     if (without_bars) pass_on_texts(*without_bars, *block);
     if (recorder != nullptr) recorder->record(*block);
+    accidentals.complete(*block);
     writer.write_block(*block);
     if (block->bars.empty()) {
       without_bars = std::move(block);

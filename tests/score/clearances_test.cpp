@@ -36,7 +36,7 @@ TEST(Clearances, EverySymbolAsksForItsWidth) {
       {"c44 GAe d e f /", R"(\zcu e}\ast{2.42})"},       // 17 pt
       {"c44 d ? zf ? e f /", R"(\qu c\ast{2.92})"},      // 18 pt
       {"c44 Cs d e f /", R"(\pnotes{2.83}\ast{3.90})"},  // 19.8 pt
-      {"c44 G2e fs d e f /", R"(\qu c\ast{6.30})"},      // 23.4 pt
+      {"c44 G2e fs d e g /", R"(\qu c\ast{6.30})"},      // 23.4 pt
       {"c44s d e f /", R"(\pnotes{2.83}\ast{.63})"},     // 6 pt in place of the bar line's 1 elemskip
       {"c44e ds e f /", R"(\loff{\qu c}\bigsh d)"},      // a head on the left frees its place
   };
@@ -45,8 +45,8 @@ TEST(Clearances, EverySymbolAsksForItsWidth) {
 
 TEST(Clearances, AllVoicesShareTheWidestSpaceOfATime) {
   const Excerpt excerpts[] = {
-      {"c44 ds e f //\n e44 fsc g g /", R"(\ql c\ast{.98}\sh d\ql d\ql e\ql f\nextvoice\qu e\ast{.98})"},
-      {"c44 dsc e f //\n e44 fs g g /", R"(\nextvoice\qu e\ast{.98})"},
+      {"c44 ds e e //\n e44 fsc g g /", R"(\ql c\ast{.98}\sh d\ql d\ql e\ql e\nextvoice\qu e\ast{.98})"},
+      {"c44 dsc e e //\n e44 fs g g /", R"(\nextvoice\qu e\ast{.98})"},
       {"c44 ds e f //\n e24 g /", R"(\nextvoice\hu e\sk\ast{.36}\hu g)"},
       {"c44 ds e f //\n e04 /", R"(\nextvoice\wh e\en)"},
   };

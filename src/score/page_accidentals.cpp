@@ -1,0 +1,201 @@
+#include "score/page_accidentals.h"
+
+#include <algorithm>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "common/numbers.h"
+#include "music/inner_bar_lines.h"
+#include "notation/chord_outline.h"
+
+namespace tov::score {
+namespace {
+
+using music::Alteration;
+using music::Head;
+using music::Note;
+
+/// A note as it is played, at its time in the bar.
+struct Sounding {
+  Note* note = nullptr;
+  float time = 0;
+  bool upper = false;
+  midi::Signature signature{};
+  std::vector<midi::Tone> tones;  // the main note's first; none for a rest
+
+  Head& head(int index) const { return index == 0 ? *note : note->chord_notes[index - 1]; }
+  /// Above the white key of the head's level.
+  int semitones(int index) const { return tones[index].key - midi::key_of(head(index).level, 0, {}); }
+};
+
+constexpr Alteration alteration_of(int semitones) {
+  switch (semitones) {
+    case -2: return Alteration::double_flat;
+    case -1: return Alteration::flat;
+    case 1: return Alteration::sharp;
+    case 2: return Alteration::double_sharp;
+    default: return Alteration::natural;
+  }
+}
+
+/// The accidentals printed on one staff since the last bar line, as a reader holds them.
+class Reading {
+ public:
+  void clear() { altered_.clear(); }
+  void add(int level, Alteration alteration) {
+    if (alteration != Alteration::none) altered_[level] = music::semitones(alteration);
+  }
+  void add(const Head& head) {
+    if (head.accidental.printed()) add(head.level, head.accidental.alteration);
+  }
+  void add_graces(const music::GraceGroup* group) {
+    if (group == nullptr) return;
+    for (const music::GraceNote& grace : group->notes) add(grace.level, grace.alteration);
+  }
+  int semitones(int level, const midi::Signature& signature) const {
+    const auto altered = altered_.find(level);
+    return altered != altered_.end() ? altered->second : signature[modulo(level - music::middle_c, 7)];
+  }
+
+ private:
+  std::map<int, int> altered_;  // semitones by level
+};
+
+void print_sign(const Sounding& sounding, int index) {
+  Head& head = sounding.head(index);
+  if (head.accidental.present()) return;  // as typed, "i" included
+  head.accidental.alteration = alteration_of(sounding.semitones(index));
+  sounding.note->plain = false;
+}
+
+/// A head that a tie holds keeps the sign of the note that it continues. The chord notes are read before the main
+/// note, as they are played.
+void check(const Sounding& sounding, Reading reading) {
+  for (int turn = 1; turn <= count_of(sounding.tones); ++turn) {
+    const int index = turn % count_of(sounding.tones);
+    const Head& head = sounding.head(index);
+    if (!sounding.tones[index].tied && !head.accidental.present() &&
+        sounding.semitones(index) != reading.semitones(head.level, sounding.signature)) {
+      print_sign(sounding, index);
+    }
+    reading.add(head);
+  }
+}
+
+/// Two single notes, one of each voice, on one level in different keys.
+bool sound_apart(const Sounding& lower, const Sounding& upper) {
+  const auto single = [](const Sounding& sounding) {
+    const Note& note = *sounding.note;
+    return !note.rest && !note.is_chord() && note.head_shift == music::HeadShift::none && !sounding.tones[0].tied;
+  };
+  return !lower.upper && upper.upper && single(lower) && single(upper) && lower.note->level == upper.note->level &&
+         lower.tones[0].key != upper.tones[0].key;
+}
+
+/// The upper voice's head goes to the right, as at a second. Its sign stands next to the heads, and the lower one's
+/// gives way to it as in a chord.
+void set_side_by_side(const Sounding& lower, const Sounding& upper) {
+  upper.note->head_shift = music::HeadShift::right;
+  upper.note->plain = false;
+  print_sign(lower, 0);
+  print_sign(upper, 0);
+  music::Accidental& left = lower.note->accidental;
+  const music::Accidental& right = upper.note->accidental;
+  if (!left.printed() || !right.printed() || left.shift_twentieths || right.shift_twentieths) return;
+  const int level = lower.note->level;
+  notation::ChordOutline outline;
+  outline.add_accidental(right.alteration, level, outline.fit(right.alteration, level).shift, 0);
+  const float shift = outline.fit(left.alteration, level).shift;
+  if (shift < 0) left.shift_twentieths = nearest(shift * music::notehead_twentieths);
+}
+
+/// Notes that start together, the lower voice's first.
+void read_time(std::span<Sounding> together, Reading& reading) {
+  for (const Sounding& sounding : together) reading.add_graces(sounding.note->graces_before());
+  std::vector<bool> paired(together.size());
+  for (int lower = 0; lower < count_of(together); ++lower) {
+    for (int upper = lower + 1; upper < count_of(together); ++upper) {
+      if (paired[lower] || paired[upper] || !sound_apart(together[lower], together[upper])) continue;
+      set_side_by_side(together[lower], together[upper]);
+      paired[lower] = paired[upper] = true;
+    }
+  }
+  for (int index = 0; index < count_of(together); ++index) {
+    if (!paired[index]) check(together[index], reading);
+  }
+  for (const Sounding& sounding : together) {
+    reading.add(*sounding.note);
+    for (const Head& head : sounding.note->chord_notes) reading.add(head);
+  }
+  for (const Sounding& sounding : together) reading.add_graces(sounding.note->graces_after());
+}
+
+void read_staff(std::vector<Sounding>& soundings, std::span<const float> inner_bar_lines) {
+  std::ranges::stable_sort(soundings, [](const Sounding& a, const Sounding& b) {
+    return a.time < b.time - tolerance || (about_equal(a.time, b.time) && !a.upper && b.upper);
+  });
+  Reading reading;
+  for (auto first = soundings.begin(); first != soundings.end();) {
+    const float time = first->time;
+    const auto last = std::find_if(first, soundings.end(), [&](const Sounding& s) { return !about_equal(s.time, time); });
+    while (!inner_bar_lines.empty() && time + tolerance > inner_bar_lines.front()) {
+      inner_bar_lines = inner_bar_lines.subspan(1);
+      reading.clear();
+    }
+    read_time(std::span(first, last), reading);
+    first = last;
+  }
+}
+
+}  // namespace
+
+PageAccidentals::PageAccidentals(int opening_key, bool postscript_slurs)
+    : key_(opening_key), readers_(midi::ToneReader(postscript_slurs)) {}
+
+void PageAccidentals::complete(music::Block& block) {
+  if (block.bars.empty()) return;
+  for (int staff = 0; staff < music::max_voices; ++staff) {
+    for (const bool upper : {false, true}) {
+      const auto plays = [&](const music::Voice& voice) { return voice.original_staff == staff && voice.upper == upper; };
+      if (std::ranges::none_of(block.voices, plays)) readers_.of(staff, upper).fall_silent();
+    }
+  }
+  const std::optional<music::KeyChange>& change = block.key_change;
+  const midi::Signature opening = midi::signature_of(key_);
+  const midi::Signature changed = change ? midi::signature_of(change->key) : opening;
+  for (int bar = 0; bar < count_of(block.bars); ++bar) {
+    const std::vector<float> lines = music::inner_bar_lines(block, bar);
+    std::map<int, std::vector<Sounding>> staves;
+    for (music::Voice& voice : block.voices) {
+      midi::ToneReader& reader = readers_.of(voice.original_staff, voice.upper);
+      const int first = bar == 0 ? 0 : voice.bar_ends[bar - 1];
+      const std::span<Note> notes = std::span(voice.notes).subspan(first, voice.bar_ends[bar] - first);
+      midi::BarLineCrossing crossing(lines);
+      float time = 0;
+      for (Note& note : notes) {
+        const bool after_change =
+            change && time + tolerance > static_cast<float>(change->time - block.bars[bar].start);
+        const midi::Tuning tuning = {.signature = after_change ? changed : opening,
+                                     .relative_accidentals = block.style.relative_accidentals};
+        crossing.reach(time, reader);
+        Sounding& sounding = staves[voice.staff].emplace_back(Sounding{&note, time, voice.upper, tuning.signature});
+        if (note.rest) {
+          reader.read_rest();
+        } else {
+          const std::span<const midi::Tone> tones = reader.read_note(note, tuning);
+          sounding.tones.assign(tones.begin(), tones.end());
+        }
+        crossing.pass(note);
+        time += note.length;
+      }
+      if (!notes.empty()) reader.end_bar(notes.back());
+    }
+    // Relative accidentals are not read as they are printed.
+    if (block.style.relative_accidentals) continue;
+    for (auto& [staff, soundings] : staves) read_staff(soundings, lines);
+  }
+  key_ = block.key;
+}
+
+}  // namespace tov::score

@@ -138,7 +138,8 @@ void read_staff(std::vector<Sounding>& soundings, std::span<const float> inner_b
   Reading reading;
   for (auto first = soundings.begin(); first != soundings.end();) {
     const float time = first->time;
-    const auto last = std::find_if(first, soundings.end(), [&](const Sounding& s) { return !about_equal(s.time, time); });
+    const auto last =
+        std::find_if(first, soundings.end(), [&](const Sounding& s) { return !about_equal(s.time, time); });
     while (!inner_bar_lines.empty() && time + tolerance > inner_bar_lines.front()) {
       inner_bar_lines = inner_bar_lines.subspan(1);
       reading.clear();
@@ -157,7 +158,9 @@ void PageAccidentals::complete(music::Block& block) {
   if (block.bars.empty()) return;
   for (int staff = 0; staff < music::max_voices; ++staff) {
     for (const bool upper : {false, true}) {
-      const auto plays = [&](const music::Voice& voice) { return voice.original_staff == staff && voice.upper == upper; };
+      const auto plays = [&](const music::Voice& voice) {
+        return voice.original_staff == staff && voice.upper == upper;
+      };
       if (std::ranges::none_of(block.voices, plays)) readers_.of(staff, upper).fall_silent();
     }
   }
@@ -174,8 +177,7 @@ void PageAccidentals::complete(music::Block& block) {
       midi::BarLineCrossing crossing(lines);
       float time = 0;
       for (Note& note : notes) {
-        const bool after_change =
-            change && time + tolerance > static_cast<float>(change->time - block.bars[bar].start);
+        const bool after_change = change && time + tolerance > static_cast<float>(change->time - block.bars[bar].start);
         const midi::Tuning tuning = {.signature = after_change ? changed : opening,
                                      .relative_accidentals = block.style.relative_accidentals};
         crossing.reach(time, reader);

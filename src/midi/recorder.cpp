@@ -136,9 +136,7 @@ void Recorder::record_voice(Player& player, const music::Voice& voice, const mus
     float time = 0;  // within the bar, which keeps rounding errors small
     BarLineCrossing crossing(inner_bar_lines[bar]);
     for (const music::Note& note : notes) {
-      if (change && time + tolerance > static_cast<float>(change->time - block.bars[bar].start)) {
-        tuning.signature = changed_signature;
-      }
+      if (block.has_changed_key(bar, time)) tuning.signature = changed_signature;
       crossing.reach(time, player.reader);
       record_note(player, note, tuning, block.bars[bar].number);
       crossing.pass(note);

@@ -97,6 +97,10 @@ struct Block {
   std::optional<float> next_page_factor;  // on the staff distance
 
   bool is_multibar_rest(int bar) const { return multibar_rest && multibar_rest->bar == bar; }
+  /// Whether the key change holds at `time`, in 64ths from the start of the bar.
+  bool has_changed_key(int bar, float time) const {
+    return key_change && time + tolerance > static_cast<float>(key_change->time - bars[bar].start);
+  }
 };
 
 }  // namespace tov::music

@@ -149,6 +149,46 @@ void read_staff(std::vector<Sounding>& soundings, std::span<const float> inner_b
   }
 }
 
+using Readers = music::PerVoice<midi::ToneReader>;
+
+/// A voice that a block leaves out ties nothing over it.
+void silence_voices_left_out(const music::Block& block, Readers& readers) {
+  for (int staff = 0; staff < music::max_voices; ++staff) {
+    for (const bool upper : {false, true}) {
+      const auto plays = [&](const music::Voice& voice) {
+        return voice.original_staff == staff && voice.upper == upper;
+      };
+      if (std::ranges::none_of(block.voices, plays)) readers.of(staff, upper).fall_silent();
+    }
+  }
+}
+
+/// Reads the voice's notes of the bar as they are played, and adds them to those of its staff.
+void play_bar(music::Voice& voice, const music::Block& block, int bar, int key, std::span<const float> lines,
+              midi::ToneReader& reader, std::vector<Sounding>& staff) {
+  const midi::Signature opening = midi::signature_of(key);
+  const midi::Signature changed = block.key_change ? midi::signature_of(block.key_change->key) : opening;
+  const int first = bar == 0 ? 0 : voice.bar_ends[bar - 1];
+  const std::span<Note> notes = std::span(voice.notes).subspan(first, voice.bar_ends[bar] - first);
+  midi::BarLineCrossing crossing(lines);
+  float time = 0;
+  for (Note& note : notes) {
+    const midi::Tuning tuning = {.signature = block.has_changed_key(bar, time) ? changed : opening,
+                                 .relative_accidentals = block.style.relative_accidentals};
+    crossing.reach(time, reader);
+    Sounding& sounding = staff.emplace_back(Sounding{&note, time, voice.upper, tuning.signature});
+    if (note.rest) {
+      reader.read_rest();
+    } else {
+      const std::span<const midi::Tone> tones = reader.read_note(note, tuning);
+      sounding.tones.assign(tones.begin(), tones.end());
+    }
+    crossing.pass(note);
+    time += note.length;
+  }
+  if (!notes.empty()) reader.end_bar(notes.back());
+}
+
 }  // namespace
 
 PageAccidentals::PageAccidentals(int opening_key, bool postscript_slurs)
@@ -156,42 +196,12 @@ PageAccidentals::PageAccidentals(int opening_key, bool postscript_slurs)
 
 void PageAccidentals::complete(music::Block& block) {
   if (block.bars.empty()) return;
-  for (int staff = 0; staff < music::max_voices; ++staff) {
-    for (const bool upper : {false, true}) {
-      const auto plays = [&](const music::Voice& voice) {
-        return voice.original_staff == staff && voice.upper == upper;
-      };
-      if (std::ranges::none_of(block.voices, plays)) readers_.of(staff, upper).fall_silent();
-    }
-  }
-  const std::optional<music::KeyChange>& change = block.key_change;
-  const midi::Signature opening = midi::signature_of(key_);
-  const midi::Signature changed = change ? midi::signature_of(change->key) : opening;
+  silence_voices_left_out(block, readers_);
   for (int bar = 0; bar < count_of(block.bars); ++bar) {
     const std::vector<float> lines = music::inner_bar_lines(block, bar);
     std::map<int, std::vector<Sounding>> staves;
     for (music::Voice& voice : block.voices) {
-      midi::ToneReader& reader = readers_.of(voice.original_staff, voice.upper);
-      const int first = bar == 0 ? 0 : voice.bar_ends[bar - 1];
-      const std::span<Note> notes = std::span(voice.notes).subspan(first, voice.bar_ends[bar] - first);
-      midi::BarLineCrossing crossing(lines);
-      float time = 0;
-      for (Note& note : notes) {
-        const bool after_change = change && time + tolerance > static_cast<float>(change->time - block.bars[bar].start);
-        const midi::Tuning tuning = {.signature = after_change ? changed : opening,
-                                     .relative_accidentals = block.style.relative_accidentals};
-        crossing.reach(time, reader);
-        Sounding& sounding = staves[voice.staff].emplace_back(Sounding{&note, time, voice.upper, tuning.signature});
-        if (note.rest) {
-          reader.read_rest();
-        } else {
-          const std::span<const midi::Tone> tones = reader.read_note(note, tuning);
-          sounding.tones.assign(tones.begin(), tones.end());
-        }
-        crossing.pass(note);
-        time += note.length;
-      }
-      if (!notes.empty()) reader.end_bar(notes.back());
+      play_bar(voice, block, bar, key_, lines, readers_.of(voice.original_staff, voice.upper), staves[voice.staff]);
     }
     // Relative accidentals are not read as they are printed.
     if (block.style.relative_accidentals) continue;

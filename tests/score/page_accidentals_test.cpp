@@ -28,7 +28,9 @@ void expect_readings(std::span<const Reading> readings) {
     EXPECT_THAT(typeset(piece), HasSubstr(reading.tex)) << reading.music;
     const MidiReading file = read_midi(run_soundly(piece).midi);
     EXPECT_EQ(keys_of(file.voices.at(0)), reading.upper) << reading.music;
-    if (!reading.lower.empty()) EXPECT_EQ(keys_of(file.voices.at(1)), reading.lower) << reading.music;
+    if (!reading.lower.empty()) {
+      EXPECT_EQ(keys_of(file.voices.at(1)), reading.lower) << reading.music;
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #include "score/page_accidentals.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <map>
 #include <span>
 #include <vector>
@@ -176,17 +178,27 @@ void play_bar(music::Voice& voice, const music::Block& block, int bar, int key, 
     const midi::Tuning tuning = {.signature = block.has_changed_key(bar, time) ? changed : opening,
                                  .relative_accidentals = block.style.relative_accidentals};
     crossing.reach(time, reader);
-    Sounding& sounding = staff.emplace_back(Sounding{&note, time, voice.upper, tuning.signature});
     if (note.rest) {
       reader.read_rest();
+      staff.push_back(Sounding{&note, time, voice.upper, tuning.signature});
     } else {
       const std::span<const midi::Tone> tones = reader.read_note(note, tuning);
-      sounding.tones.assign(tones.begin(), tones.end());
+      staff.push_back(Sounding{&note, time, voice.upper, tuning.signature, {tones.begin(), tones.end()}});
     }
     crossing.pass(note);
     time += note.length;
   }
   if (!notes.empty()) reader.end_bar(notes.back());
+}
+
+/// A lone voice of plain notes, with no accidental, chord, tie, moved head or grace note, reads on the page as it
+/// sounds.
+std::bitset<music::max_voices> staves_to_read(const music::Block& block) {
+  std::bitset<music::max_voices> staves;
+  for (const music::Voice& voice : block.voices) {
+    if (voice.upper || !std::ranges::all_of(voice.notes, &Note::plain)) staves.set(voice.staff);
+  }
+  return staves;
 }
 
 }  // namespace
@@ -197,15 +209,23 @@ PageAccidentals::PageAccidentals(int opening_key, bool postscript_slurs)
 void PageAccidentals::complete(music::Block& block) {
   if (block.bars.empty()) return;
   silence_voices_left_out(block, readers_);
-  for (int bar = 0; bar < count_of(block.bars); ++bar) {
+  // Relative accidentals are not read as they are printed.
+  const std::bitset<music::max_voices> staves = block.style.relative_accidentals ? 0 : staves_to_read(block);
+  std::array<std::vector<Sounding>, music::max_voices> soundings;
+  // A plain voice leaves no tie or accidental open for the next block.
+  for (const music::Voice& voice : block.voices) {
+    if (!staves[voice.staff]) readers_.of(voice.original_staff, voice.upper).fall_silent();
+  }
+  for (int bar = 0; bar < count_of(block.bars) && staves.any(); ++bar) {
     const std::vector<float> lines = music::inner_bar_lines(block, bar);
-    std::map<int, std::vector<Sounding>> staves;
     for (music::Voice& voice : block.voices) {
-      play_bar(voice, block, bar, key_, lines, readers_.of(voice.original_staff, voice.upper), staves[voice.staff]);
+      if (!staves[voice.staff]) continue;
+      play_bar(voice, block, bar, key_, lines, readers_.of(voice.original_staff, voice.upper), soundings[voice.staff]);
     }
-    // Relative accidentals are not read as they are printed.
-    if (block.style.relative_accidentals) continue;
-    for (auto& [staff, soundings] : staves) read_staff(soundings, lines);
+    for (std::vector<Sounding>& staff : soundings) {
+      read_staff(staff, lines);
+      staff.clear();
+    }
   }
   key_ = block.key;
 }

@@ -187,7 +187,7 @@ TEST(ScanErrors, Texts) {
       {R"("la"@a1)", 7, R"(There must be "+" or "-" here)"},
       {R"("la"@a+x)", 8, "There must be an integer here"},
       {R"(\\\\a\ )", 4, "Literal TeX string cannot start with 4 backslashes"},
-      {"\\open\nc0 /", 2, "TeX string must have <129 char, end with backslash"},
+      {"\\open\nc0 /", 1, "TeX string must have <129 char, end with backslash"},
   };
   expect_rejections(rejections);
 }

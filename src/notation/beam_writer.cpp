@@ -72,7 +72,9 @@ void BeamWriter::start_segment(const Site& site) {
   if (!taken_over) return;
   const Jump& jump = jumps_.front();
   segment_of(site).number = jump.number;
-  if (jump.bar == bar_->time.number && jump.drawn.staff == site.voice.voice->staff) state.taken_up = jump.drawn;
+  if (jump.drawn && jump.bar == bar_->time.number && jump.drawn->staff == site.voice.voice->staff) {
+    state.taken_up = jump.drawn;
+  }
   jumps_.pop_front();
 }
 
@@ -214,10 +216,12 @@ std::optional<ClosingMacro> BeamWriter::end_beam(const Site& site, const BeamSeg
   }
   // Whether another voice goes on with it is known only later. Should none, it ends here after all.
   VoiceState& state = state_of(site);
-  const DrawnLine drawn = state.taken_up.value_or(DrawnLine{.stem = state.course.beam().stem,
-                                                            .line = segment.line,
-                                                            .start = site.voice.places[segment.first].position,
-                                                            .staff = site.voice.voice->staff});
+  const std::optional<DrawnLine> drawn = segment.form == Form::taken_over
+                                             ? state.taken_up
+                                             : DrawnLine{.stem = state.course.beam().stem,
+                                                         .line = segment.line,
+                                                         .start = site.voice.places[segment.first].position,
+                                                         .staff = site.voice.voice->staff};
   jumps_.emplace_back(
       Jump{.number = segment.number, .bar = bar_->time.number, .closing = std::string(closing.view()), .drawn = drawn});
   jump_end_ = text_.size();

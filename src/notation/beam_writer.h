@@ -58,7 +58,7 @@ class BeamWriter {
     int bar = 0;          // as the user counts them
     std::string closing;  // of its last note, should no voice take it up
     tex::TextSlot slot{};
-    DrawnLine drawn;
+    std::optional<DrawnLine> drawn;  // unknown where it was taken up from another staff or bar
   };
 
   struct VoiceState {

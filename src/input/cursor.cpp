@@ -31,6 +31,7 @@ std::optional<char> Cursor::take_after_blanks() {
       const char c = text_[column_++];
       if (c != ' ') return c;
     }
+    if (column_ == line_columns && too_long_) fail_too_long();
     skip_line();
   } while (next_line());
   return std::nullopt;
@@ -50,7 +51,7 @@ void Cursor::skip_to_blank() {
 Number Cursor::number() {
   const int first = column_;
   while (is_digit_or_point(peek())) ++column_;
-  if (column_ >= line_columns) reporter_.fail_on_console(concat("Found \"", take(), "\" instead of number."));
+  if (column_ == line_columns && too_long_) fail_too_long();
   const char end = peek();
   // A second point is the mark of a dotted pair.
   if (column_ > first && at(first) == '.' && current() == '.') --column_;
@@ -70,6 +71,7 @@ Number Cursor::number_only() {
 
 std::string_view Cursor::take_text_line() {
   if (!(macros_.playing() ? next_macro_line() : next_stored_line())) fail("A line of text must follow this one!");
+  if (too_long_) fail_too_long();
   skip_line();
   return without_trailing_blanks(text_);
 }
@@ -91,7 +93,16 @@ void Cursor::play_macro(int number) {
 }
 
 void Cursor::report(std::string_view message, int offset) const {
-  report_error(reporter_, store_[next_line_ - 1], text_, column_ + offset, bar_, message);
+  // The blank after the line is shown as its last column.
+  report_error(reporter_, store_[next_line_ - 1], text_, std::min(column_, line_columns) + offset, bar_, message);
+}
+
+void Cursor::report_at(Spot spot, std::string_view message) const {
+  report_error(reporter_, store_, spot, bar_, message);
+}
+
+void Cursor::fail_too_long() const {
+  fail(concat("This line is longer than ", line_columns, " characters!"), line_end - std::min(column_, line_columns));
 }
 
 void Cursor::fail(std::string_view message, int offset) const {
@@ -108,10 +119,10 @@ char Cursor::expect(std::string_view choices, std::string_view message) {
 bool Cursor::next_line() {
   if (macros_.playing()) {
     if (next_macro_line()) return true;
-    read_line(held_.text);
+    read_line(held_.text, store_[next_line_ - 1].too_long);
     text_start_ = {next_line_ - 1, 1};
     column_ = held_.column;
-    if (column_ < line_columns) return true;
+    if (column_ < line_end) return true;
   }
   at_end_ = !next_stored_line();
   if (macros_.recording()) {
@@ -124,7 +135,10 @@ bool Cursor::next_line() {
 bool Cursor::next_macro_line() {
   const std::optional<Macros::Excerpt> excerpt = macros_.play_line(store_);
   if (!excerpt) return false;
-  read_line(excerpt->text);
+  // Only the last of its lines may end before the stored line does.
+  const StoredLine& stored = store_[excerpt->start.line];
+  read_line(excerpt->text,
+            stored.too_long && excerpt->text.data() + excerpt->text.size() == stored.text.data() + stored.text.size());
   text_start_ = excerpt->start;
   column_ = 0;
   return true;
@@ -133,13 +147,15 @@ bool Cursor::next_macro_line() {
 bool Cursor::next_stored_line() {
   if (next_line_ >= store_.size()) return false;
   text_start_ = {next_line_, 1};
-  read_line(store_[next_line_++].text);
+  const StoredLine& stored = store_[next_line_++];
+  read_line(stored.text, stored.too_long);
   column_ = 0;
   return true;
 }
 
-void Cursor::read_line(std::string_view text) {
+void Cursor::read_line(std::string_view text, bool too_long) {
   text_ = text;
+  too_long_ = too_long;
   columns_.fill(' ');
   text.copy(columns_.data(), columns_.size());
 }

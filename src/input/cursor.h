@@ -22,7 +22,8 @@ struct Number {
   int rounded() const { return nearest(value); }
 };
 
-/// Every line reads as `line_columns` columns, filled up with blanks, and runs straight on into the next.
+/// Every line reads as `line_columns` columns, filled up with blanks, and a blank after them that parts it from the
+/// next. Reading on into a column beyond the line's text stops the run, so that nothing typed is lost.
 class Cursor {
  public:
   Cursor(const LineStore& store, Reporter& reporter, int first_line = 0)
@@ -32,8 +33,9 @@ class Cursor {
 
   /// The next character. After the end of the input it is always a blank.
   char take() {
-    if (column_ >= line_columns && !next_line()) return ' ';
-    return columns_[column_++];
+    if (column_ >= line_end && !next_line()) return ' ';
+    if (column_ == line_columns && too_long_) fail_too_long();
+    return at(++column_);
   }
   /// The next character that is not a blank; none at the end of the input.
   std::optional<char> take_non_blank() {
@@ -66,9 +68,9 @@ class Cursor {
   std::string_view line() const { return text_; }
   /// What follows the current column, without trailing blanks.
   std::string_view rest_of_line() const { return text_.substr(std::min(column_, count_of(text_))); }
-  void move_to(int column) { column_ = at_end_ ? line_columns : std::clamp(column, 0, line_columns); }
+  void move_to(int column) { column_ = at_end_ ? line_end : std::clamp(column, 0, line_end); }
   void skip(int columns) { move_to(column_ + columns); }
-  void skip_line() { column_ = line_columns; }
+  void skip_line() { column_ = line_end; }
 
   int next_line_index() const { return next_line_; }
   /// Of the current column, or `offset` columns from it.
@@ -86,6 +88,8 @@ class Cursor {
   /// Shows the error report and goes on. The mark stands `offset` columns from the current one.
   void report(std::string_view message, int offset = 0) const;
   [[noreturn]] void fail(std::string_view message, int offset = 0) const;
+  /// The same for a place that has been passed, in this bar.
+  void report_at(Spot spot, std::string_view message) const;
   /// Takes a character, which must be one of the choices.
   char expect(std::string_view choices, std::string_view message);
 
@@ -99,8 +103,9 @@ class Cursor {
   };
 
   std::optional<char> take_after_blanks();
+  [[noreturn]] void fail_too_long() const;
   bool next_line();
-  void read_line(std::string_view text);
+  void read_line(std::string_view text, bool too_long);
   bool next_macro_line();
   bool next_stored_line();
   void look_for_macro_end();
@@ -111,8 +116,9 @@ class Cursor {
   std::string_view text_;
   std::array<char, line_columns> columns_;  // the columns of `text_`, filled up with blanks
   Spot text_start_;
-  int column_ = line_columns;
-  bool at_end_ = false;  // a line that is stored after that is still read
+  int column_ = line_end;
+  bool too_long_ = false;  // the current line has lost columns beyond the last
+  bool at_end_ = false;    // a line that is stored after that is still read
   int bar_ = 0;
   Macros macros_;
   Held held_;

@@ -50,9 +50,13 @@ std::vector<StoredLine> LineStore::split(std::string text, bool included) {
   std::string_view rest = files_.emplace_back(std::move(text));
   std::vector<StoredLine> lines;
   for (int number = 1; !rest.empty() && count_of(lines) <= max_lines; ++number) {
-    const std::string_view line = cut_to(take_line(rest), line_columns);
-    if (line.starts_with('%') && !included) continue;
-    lines.push_back({.text = line.empty() ? " " : line, .file_line = number, .included = included});
+    const std::string_view whole = without_trailing_blanks(take_line(rest));
+    if (whole.starts_with('%') && !included) continue;
+    const std::string_view line = cut_to(whole, line_columns);
+    lines.push_back({.text = line.empty() ? " " : line,
+                     .file_line = number,
+                     .included = included,
+                     .too_long = count_of(whole) > line_columns});
   }
   return lines;
 }

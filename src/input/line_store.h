@@ -12,12 +12,15 @@
 namespace tov::input {
 
 inline constexpr int line_columns = 128;
+/// A blank that follows every line, so that a full line ends where it ends.
+inline constexpr int line_end = line_columns + 1;
 
 struct StoredLine {
   std::string_view text;  // cut at `line_columns`, without trailing blanks
   int file_line = 0;      // from 1, in its own file
   bool included = false;
   bool has_been_expanded = false;  // its include command has spliced its file
+  bool too_long = false;           // the file's line went on beyond `line_columns`
 };
 
 class LineStore {

@@ -30,6 +30,7 @@ class BeamCourse {
   float tuplet_centre_of(int note) const {
     return std::ranges::find(tuplet_centres_, note, &TupletCentre::first)->offset;
   }
+  bool holds_several_tuplets() const { return tuplet_centres_.size() > 1; }
   /// Whether the note at which the segment opens lies on the far side of the beam.
   bool starts_beyond() const { return lies_beyond(segment_.first, distance_to(segment_.start)); }
 

@@ -65,10 +65,16 @@ void BeamWriter::open(Site& site, const bar::SpacingBlock& block) {
 
 /// A "[j" with no beam to take over starts an ordinary one.
 void BeamWriter::start_segment(const Site& site) {
+  VoiceState& state = state_of(site);
   const bool taken_over = site.note().beam.jumps_in && !jumps_.empty();
-  state_of(site).course.start_segment(site.index, taken_over);
+  state.course.start_segment(site.index, taken_over);
+  state.taken_up.reset();
   if (!taken_over) return;
-  segment_of(site).number = jumps_.front().number;
+  const Jump& jump = jumps_.front();
+  segment_of(site).number = jump.number;
+  if (jump.drawn && jump.bar == bar_->time.number && jump.drawn->staff == site.voice.voice->staff) {
+    state.taken_up = jump.drawn;
+  }
   jumps_.pop_front();
 }
 
@@ -99,9 +105,25 @@ void BeamWriter::start_strokes(const Site& site) {
 void BeamWriter::append_tuplet_marks(const Site& site, const bar::SpacingBlock* bracketed_in) {
   if (site.note().tuplet->hide_number) return;
   BeamCourse& course = state_of(site).course;
-  const auto number = tuplet_marks_.place_number(site, course.segment(), course.tuplet_centre_of(site.index));
+  const auto number =
+      tuplet_marks_.place_number(site, course.segment(), beam_for_number(site), course.tuplet_centre_of(site.index));
   tuplet_marks_.append_number(text_, site, number, bracketed_in != nullptr);
   if (bracketed_in != nullptr) tuplet_marks_.append_bracket(text_, site, number, course.note_slope(), *bracketed_in);
+}
+
+/// A number beside the beam goes by the beam as it is drawn, which may be another voice's.
+TupletMarks::Beam BeamWriter::beam_for_number(const Site& site) {
+  VoiceState& state = state_of(site);
+  const BeamSegment& segment = state.course.segment();
+  const auto position = [&](int note) { return site.voice.places[note].position; };
+  if (segment.form == Form::taken_over && state.taken_up) {
+    const DrawnLine& drawn = *state.taken_up;
+    return {.stem = drawn.stem, .line = drawn.line, .distance = position(site.index) - drawn.start, .shared = true};
+  }
+  return {.stem = segment.stem,
+          .line = segment.line,
+          .distance = site.index > segment.first ? position(site.index) - position(segment.first) : 0,
+          .shared = segment.has_beam() && state.course.holds_several_tuplets()};
 }
 
 void BeamWriter::append_leading_rest(const Site& site, const bar::SpacingBlock& block) {
@@ -193,7 +215,15 @@ std::optional<ClosingMacro> BeamWriter::end_beam(const Site& site, const BeamSeg
     return closing;
   }
   // Whether another voice goes on with it is known only later. Should none, it ends here after all.
-  jumps_.emplace_back(Jump{.number = segment.number, .bar = bar_->time.number, .closing = std::string(closing.view())});
+  VoiceState& state = state_of(site);
+  const std::optional<DrawnLine> drawn = segment.form == Form::taken_over
+                                             ? state.taken_up
+                                             : DrawnLine{.stem = state.course.beam().stem,
+                                                         .line = segment.line,
+                                                         .start = site.voice.places[segment.first].position,
+                                                         .staff = site.voice.voice->staff};
+  jumps_.emplace_back(
+      Jump{.number = segment.number, .bar = bar_->time.number, .closing = std::string(closing.view()), .drawn = drawn});
   jump_end_ = text_.size();
   return std::nullopt;
 }

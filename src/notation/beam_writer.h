@@ -44,18 +44,28 @@ class BeamWriter {
   void end_piece();
 
  private:
+  /// Where a beam that another voice takes up is drawn.
+  struct DrawnLine {
+    music::Stem stem = music::Stem::up;
+    BeamLine line;
+    float start = 0;  // the position of the note where the line starts, in its bar
+    int staff = 0;
+  };
+
   /// A beam left open at "]j". It keeps its number while it waits for the voice that goes on with it.
   struct Jump {
     int number = 0;
     int bar = 0;          // as the user counts them
     std::string closing;  // of its last note, should no voice take it up
     tex::TextSlot slot{};
+    std::optional<DrawnLine> drawn;  // unknown where it was taken up from another staff or bar
   };
 
   struct VoiceState {
     BeamCourse course;
-    int held_skips = 0;      // blank rests that are written after the opening
-    int strokes_number = 0;  // of a tremolo's free strokes
+    std::optional<DrawnLine> taken_up;  // in this bar, for a segment that goes on with another voice's beam
+    int held_skips = 0;                 // blank rests that are written after the opening
+    int strokes_number = 0;             // of a tremolo's free strokes
   };
 
   VoiceState& state_of(const Site& site) { return voices_[site.voice.voice->number]; }
@@ -68,6 +78,7 @@ class BeamWriter {
   void write_opening(const Site& site, const bar::SpacingBlock& block);
   void start_strokes(const Site& site);
   void append_tuplet_marks(const Site& site, const bar::SpacingBlock* bracketed_in);
+  TupletMarks::Beam beam_for_number(const Site& site);
   void append_leading_rest(const Site& site, const bar::SpacingBlock& block);
   void append_beam_start(const Site& site);
 

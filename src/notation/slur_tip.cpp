@@ -1,6 +1,7 @@
 #include "notation/slur_tip.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "common/numbers.h"
 #include "music/stem.h"
@@ -77,6 +78,32 @@ Nudge postscript_nudge(const Site& site, const SlurItem& item, Stem side) {
   return {item.at_stem_end ? stem_end_levels : 0, meets_stem(site, item, side) ? tenths : 0};
 }
 
+/// Whether the slur ends on a head of the pitch that it starts on: then it is drawn to be read as a tie.
+bool joins_one_pitch(const Site& site, const SlurItem& start) {
+  if (is_postscript_tie(start)) return true;
+  const std::vector<music::Note>& notes = site.voice.voice->notes;
+  for (const music::Note* note = &site.note() + 1; note < notes.data() + notes.size(); ++note) {
+    const auto end =
+        std::ranges::find_if(note->slurs, [&](const SlurItem& item) { return !item.starts && item.id == start.id; });
+    if (end != note->slurs.end()) return end->level == start.level;
+  }
+  return false;
+}
+
+/// In a chord a tie curves away from the other heads: down from the lower ones and up from the upper ones. From the
+/// middle head of an odd number it curves away from the stem, as from a single note.
+Stem chord_tie_side(const Site& site, int level) {
+  const ChordShape& chord = *site.chord;
+  int below = chord.main.level < level ? 1 : 0;
+  int above = chord.main.level > level ? 1 : 0;
+  for (const HeadShape& head : chord.others) {
+    below += head.level < level ? 1 : 0;
+    above += head.level > level ? 1 : 0;
+  }
+  if (below != above) return below < above ? Stem::down : Stem::up;
+  return opposite(site.stem());
+}
+
 }  // namespace
 
 bool has_stem_towards(const Site& site, Stem side) {
@@ -91,7 +118,10 @@ Stem slur_side(const Site& site, const SlurItem& start, bool postscript) {
   if (postscript && start.at_stem_end) return site.stem();
   if (start.forced_side) return *start.forced_side;
   if (where.shared) return where.upper_voice ? Stem::up : Stem::down;
-  if (site.note().is_chord()) return start.level > where.middle_line ? Stem::up : Stem::down;
+  if (site.note().is_chord()) {
+    if (site.chord != nullptr && start.level && joins_one_pitch(site, start)) return chord_tie_side(site, *start.level);
+    return start.level > where.middle_line ? Stem::up : Stem::down;
+  }
   return opposite(site.beam ? site.beam->stem : music::stem_for_level(static_cast<float>(site.note().level), where));
 }
 

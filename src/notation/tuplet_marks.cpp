@@ -59,12 +59,13 @@ float tuplet_centre(const bar::BarVoice& voice, int first) {
   return is_odd(last - first) ? offset + (position(middle + 1) - position(middle)) / 2 : offset;
 }
 
-TupletMarks::Number TupletMarks::place_number(const Site& site, const BeamSegment& segment, float centre) const {
+TupletMarks::Number TupletMarks::place_number(const Site& site, const BeamSegment& segment, const Beam& beam,
+                                              float centre) const {
   const music::Tuplet& tuplet = *site.note().tuplet;
-  const int up = music::direction(segment.stem);
+  const int up = music::direction(beam.stem);
   const float heads = central_level(site, site.index <= segment.first, -up);
-  const bool beside_stems =
-      (std::abs(heads - static_cast<float>(site.middle_line())) < within_staff) != tuplet.flip_number;
+  const bool near_middle = std::abs(heads - static_cast<float>(site.middle_line())) < within_staff;
+  const bool beside_stems = (near_middle || beam.shared) != tuplet.flip_number;
   const auto in_elemskips = [&](float noteheads) {
     return noteheads * metrics_.notehead_points / metrics_.points_per_elemskip;
   };
@@ -72,7 +73,8 @@ TupletMarks::Number TupletMarks::place_number(const Site& site, const BeamSegmen
   Number number{.offset = centre, .above = beside_stems == (up > 0)};
   if (const int beams = site.place().beams; beside_stems && beams > 0) {
     number.offset += in_elemskips(0.5F * static_cast<float>(up));
-    number.level = truncated(segment.line.level_at(number.offset) + static_cast<float>(up * (beams + beam_gap)));
+    number.level =
+        truncated(beam.line.level_at(beam.distance + number.offset) + static_cast<float>(up * (beams + beam_gap)));
     if (beams > 1) number.level += up;
   } else {
     const auto stemwards = static_cast<float>(up);

@@ -27,7 +27,15 @@ class TupletMarks {
   TupletMarks(tex::Speller& speller, const bar::Metrics& metrics, bool tuplet_macros)
       : speller_(speller), metrics_(metrics), tuplet_macros_(tuplet_macros) {}
 
-  Number place_number(const Site& site, const BeamSegment& segment, float centre) const;
+  /// The beam that the number stands against, as it is drawn.
+  struct Beam {
+    music::Stem stem = music::Stem::up;
+    BeamLine line;
+    float distance = 0;   // in elemskips, from where the line starts to the x-tuplet's first member
+    bool shared = false;  // with other x-tuplets, or with the voice that opened it: the number stands by the beam
+  };
+
+  Number place_number(const Site& site, const BeamSegment& segment, const Beam& beam, float centre) const;
 
   void append_number(std::string& text, const Site& site, const Number& number, bool bracketed);
   /// `note_slope` is in levels to an elemskip.

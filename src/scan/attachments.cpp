@@ -50,7 +50,7 @@ bool Attachments::check(char first, Setting setting) {
     case '?': check_arpeggio(cursor_); break;
     case 'G': check_grace_group(cursor_); break;
     case '\\': input::read_literal_tex(cursor_); break;
-    case '"': input::read_lyric(cursor_); break;
+    case '"': check_lyric(); break;
     case 'C': check_clef_change(); break;
     case 'X': check_user_space(); break;
     case 'D':
@@ -64,6 +64,18 @@ bool Attachments::check(char first, Setting setting) {
 
 void Attachments::check_after_note(std::string_view message) const {
   if (!bars_.voice_has_notes()) cursor_.fail(message);
+}
+
+/// musixlyr sings only the last of the lyric strings that start at one note.
+void Attachments::check_lyric() {
+  const Lyric lyric = {cursor_.spot(), voices_.voice_number(), bars_.bar_in_piece(), bars_.voice_notes()};
+  input::read_lyric(cursor_);
+  const bool replaces = last_lyric_ && last_lyric_->voice == lyric.voice && last_lyric_->bar == lyric.bar &&
+                        last_lyric_->notes_before == lyric.notes_before;
+  if (replaces)
+    cursor_.report_at(last_lyric_->spot,
+                      "WARNING: Another lyric string follows before the note, so this one is not printed!");
+  last_lyric_ = lyric;
 }
 
 void Attachments::check_mark(Setting setting) {

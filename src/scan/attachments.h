@@ -1,6 +1,8 @@
 // The symbols that belong to a note, and may stand between the notes of an x-tuplet too.
 #pragma once
 
+#include <optional>
+
 #include "scan/bar_counter.h"
 #include "scan/checks.h"
 #include "scan/survey.h"
@@ -28,12 +30,22 @@ class Attachments {
   void check_figure(Setting setting);
   void check_user_space();
   void check_clef_change();
+  void check_lyric();
 
   Cursor& cursor_;
   const VoiceOrder& voices_;
   BarCounter& bars_;
   Switches& switches_;
   Survey& survey_;
+
+  /// Where the last lyric string stands, and before which note.
+  struct Lyric {
+    Spot spot;
+    int voice = 0;
+    int bar = 0;
+    int notes_before = 0;
+  };
+  std::optional<Lyric> last_lyric_;
 
   bool figures_count_ = true;
   bool has_segno_ = false;

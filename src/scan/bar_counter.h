@@ -21,6 +21,7 @@ class BarCounter {
 
   bool in_first_block() const { return grid_.in_first_block(); }
   bool voice_has_notes() const { return voice_notes_ > 0; }
+  int voice_notes() const { return voice_notes_; }
   bool block_has_notes() const { return length_count_ > 0 || voice_has_notes(); }
   bool at_bar_line() const { return time_in_bar_ == 0; }
   bool would_end_bar(int duration) const { return (time_in_bar_ + duration) % bar_length() == 0; }

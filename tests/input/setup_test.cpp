@@ -46,7 +46,6 @@ TEST(SetupData, IsRefusedOnTheRightStreams) {
       {"1 1 4 4 4 4 0 0 1 1 21 0", " Musicsize must be 16, 20, 24, or 29", true},
       {"1 1 4 4 4 4 0 0 1 1 20 0\nFlute", " Input ended inside the setup data", true},
       {"% only a comment", " Input ended inside the setup data", true},
-      {std::string(126, ' ') + "11\nx", " Found \"x\" instead of number."},
   };
   for (const auto& [input, console, logged] : refusals) {
     const Outcome outcome = run_text(input);

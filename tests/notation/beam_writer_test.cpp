@@ -155,6 +155,23 @@ TEST(Tuplets, PutTheirNumberBesideTheHeadsOrTheBeam) {
   expect_excerpts(excerpts, one_beat);
 }
 
+TEST(Tuplets, StandByTheBeamThatIsDrawn) {
+  const Excerpt excerpts[] = {
+      // Under one beam every number goes to its side: below two beams, 11 levels under the line.
+      {"[ d45x5 e5 d5 c5s d5 d45sx5 e5 f5 f5s g5 g45sx5 b5 a5 g5n f5n ] /",
+       "\\xnum{2.41}a5\\ibbl1{'e}0\\qb1d\\qb1e\\qb1d\\bigsh c\\qb1c\\qb1d"
+       "\\bigsh d\\xnum{2.41}{`a}5\\qb1{'d}\\qb1e\\qb1f\\bigsh f\\qb1f\\qb1g\\bigsh g"
+       "\\xnum{2.41}{`a}5\\qb1{'g}"},
+      // One that goes on with another's beam stands 9 levels beyond that beam, not by its own notes.
+      {"[u c85 d ]j [jl c46x3 g e ] r4 /", "\\ibu1{'d}0\\qb1c\\qb1d\\en\\pnotes{1.63}\\xnum{1.71}{''f}3\\qb1c"},
+      // On a sloping beam the number follows the slope from where the beam starts: 36 + 3 / 1.33 * 5.55 - 9 is 39.
+      {"[+0+3 a84 b c4x3 d e ] r4 /", "\\ibl1{'c}3\\qb1a\\qb1b\\en\\pnotes{1.63}\\xnum{1.55}{'f}3"},
+  };
+  for (const Excerpt& excerpt : excerpts) {
+    EXPECT_THAT(typeset({.music = excerpt.music, .meter = "3 4 3 4"}), HasSubstr(excerpt.tex)) << excerpt.music;
+  }
+}
+
 TEST(Tuplets, KeepTheMedianSlopeWhereOtherBeamsAreFittedAgain) {
   const Excerpt excerpts[] = {
       {"[u c14 c c a15 ] /", R"(\ibbu1f1)"},

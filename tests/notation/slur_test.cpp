@@ -52,12 +52,28 @@ TEST(Slurs, FontTipsKeepClearOfWhatIsOnTheNote) {
 TEST(Slurs, FollowTheHeadsOfAChord) {
   const Excerpt excerpts[] = {
       {"b24 s1 zd s2 b s1 zd s2 /", R"(\islurd0{'b}\isluru1d)"},
-      {"c24 zdr su c zd s /", R"(\isu0d{1.0})"},
-      {"c24 zdr s c zd s /", R"(\isd0d{1.0})"},
-      {"e25 zde sd e zd s /", R"(\isd0{'d}{-.2})"},
-      {"e25 zde s e zd s /", R"(\isu0{'d}{-1.0})"},
+      {"c24 zdr s c zd s /", R"(\isu0d{1.0})"},
+      {"c24 zdr sd c zd s /", R"(\isd0d{1.0})"},
+      {"e25 zde s e zd s /", R"(\isd0{'d}{-.2})"},
+      {"e25 zde su e zd s /", R"(\isu0{'d}{-1.0})"},
   };
   expect_excerpts(excerpts);
+}
+
+TEST(Slurs, TiesInAChordCurveAwayFromTheOtherHeads) {
+  const Excerpt excerpts[] = {
+      // The lowest down, the highest up, and the middle one away from the stem.
+      {"c24 t1 ze t2 zg t3 c t1 ze t2 zg t3 /", R"(\tieforisd\islurd0c\tieforisd\islurd1e\tieforisu\isu2g{.2})"},
+      {"c25 t1 ze t2 zg t3 c t1 ze t2 zg t3 /", R"(\tieforisd\islurd0{'c}\tieforisu\isluru1e\tieforisu\isluru2g)"},
+      {"c24 t1 ze t2u zg t3 c t1 ze t2 zg t3 /", R"(\islurd0c\tieforisu\isu1e{.2})"},  // as asked
+      // A slur between heads of one pitch is read as a tie.
+      {"c45 s ze c s e2 /", R"(\islurd0{'c}\zq e\ql c\ts0c{-.8}\ql c)"},
+      {"c45 s ze d s e2 /", R"(\isluru0{'c}\zq e\ql c\tslur0d)"},
+  };
+  expect_excerpts(excerpts, {.music = "Ap\n"});
+  const Piece bass = {
+      .music = "Ap r4 a23 s zc4 zf4 t | a43 s zf4 t zd4 a43 zd4 zf4 a43 zd4 zf4 /", .clefs = "b", .meter = "3 4 3 4"};
+  EXPECT_THAT(typeset(bass), HasSubstr(R"(\islurd0{''A}\tieforisu\isluru1F\zh C\zh F\hl A)"));
 }
 
 TEST(Slurs, FontSlursTakeTheirShapeFromTheEnd) {

@@ -1,10 +1,14 @@
 // Every refusal of a note, chord note, x-tuplet or attachment, with the column that it marks.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "common/text.h"
 #include "support/piece.h"
 
 namespace tov::test {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 TEST(ScanErrors, Notes) {
   const Rejection rejections[] = {
@@ -187,9 +191,31 @@ TEST(ScanErrors, Texts) {
       {R"("la"@a1)", 7, R"(There must be "+" or "-" here)"},
       {R"("la"@a+x)", 8, "There must be an integer here"},
       {R"(\\\\a\ )", 4, "Literal TeX string cannot start with 4 backslashes"},
-      {"\\open\nc0 /", 2, "TeX string must have <129 char, end with backslash"},
+      {"\\open\nc0 /", 1, "TeX string must have <129 char, end with backslash"},
   };
   expect_rejections(rejections);
+}
+
+TEST(ScanErrors, WarnAtALyricThatAnotherReplacesBeforeItsNote) {
+  const std::string warning = "WARNING: Another lyric string follows before the note, so this one is not printed\n";
+  const struct {
+    std::string music;
+    int column;  // 0: no warning
+  } cases[] = {
+      {R"("A-ma-zing grace"@b-1 "Through ma-ny"@b-5 d44 e f g /)", 1},
+      {"c44 \"la\"\nd \"la\" e f /", 0},
+      {"c44 \"la\"\n\"lo\" d e f /", 5},
+      {"c44 \"la\" d e f /\n\"lo\" g0 /", 0},
+  };
+  for (const auto& [music, column] : cases) {
+    SCOPED_TRACE(music);
+    const Outcome outcome = run_soundly({.music = music});
+    if (column == 0) {
+      EXPECT_THAT(outcome.console, Not(HasSubstr(warning)));
+    } else {
+      EXPECT_THAT(outcome.console, HasSubstr(concat(warning, std::string(column, ' '), "v\n")));
+    }
+  }
 }
 
 TEST(ScanErrors, UserSpaces) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/text.h"
 #include "support/piece.h"
 
 namespace tov::test {
@@ -31,12 +32,10 @@ TEST(IncludeFiles, ThatCannotBeUsedEndTheRun) {
   host.files["locked"] = "";
   host.unreadable = {"locked"};
   host.files["long"] = std::string(9599, '\n');
-  host.files["itself"] = "ARitself\n";
   const std::pair<std::string, std::string> failures[] = {
       {"ARnone", "Could not find lib/none, stopping.\n"},
       {"ARlocked", "Cannot read file locked\n"},
       {"ARlong", "Too many lines in input file\n"},
-      {"ARitself", "Too many lines in input file\n"},
   };
   for (const auto& [music, message] : failures) {
     const Outcome outcome = run_text(Piece{.music = music}.text(), host);
@@ -45,6 +44,39 @@ TEST(IncludeFiles, ThatCannotBeUsedEndTheRun) {
   }
   EXPECT_THAT(run_text(Piece{.music = "ARnone"}.text()).log,
               EndsWith("No other directory defined by TOVMODDIR, stopping\n"));
+}
+
+TEST(IncludeFiles, ThatIncludeEachOtherStopAtTheLineThatWouldGoTooDeep) {
+  MemoryHost host;
+  host.files = {{"itself", "ARitself\n"}, {"one", "c04 /\nARother\n"}, {"other", "ARone\n"}};
+  for (int depth = 1; depth < 20; ++depth) host.files["nest" + std::to_string(depth)] = concat("ARnest", depth + 1);
+  host.files["nest20"] = "c04 /";
+  EXPECT_EQ(run_text(Piece{.music = "ARnest1"}.text(), host).status, 0);
+  host.files["nest20"] = "ARnest21";
+  for (const std::string music : {"ARitself", "ARone", "ARnest1"}) {
+    const Outcome outcome = run_text(Piece{.music = music}.text(), host);
+    expect_error(outcome, 2, "Include files include each other or nest too deeply");
+    EXPECT_THAT(outcome.console, HasSubstr("description given below\n\n ERROR in line "));
+  }
+}
+
+TEST(IncludeFiles, AndTheInputMustBeRegularFiles) {
+  MemoryHost host = host_with_library();
+  host.others = {"pipe", "lib/far"};
+  host.files["pipe"] = "";
+  expect_error(run_text(Piece{.music = "c04 /\nA ARpipe"}.text(), host), 5, "An include file must be a regular file");
+  const Outcome found_further = run_text(Piece{.music = "ARfar"}.text(), host);
+  expect_error(found_further, 3, "An include file must be a regular file");
+  EXPECT_THAT(found_further.log, HasSubstr("Could not find far, checking further.\n\n ERROR in line 6, bar 1"));
+
+  host.others = {"lib/tov.mod"};
+  host.files["lib/tov.mod"] = "";
+  EXPECT_THAT(run_text(Piece{.music = "c04 /"}.text(), host).log,
+              EndsWith("Opening global include file lib/tov.mod\nCannot read file lib/tov.mod, which is not a regular file\n"));
+  host.others = {"piece.tov"};
+  const Outcome job = run_text("", host);
+  EXPECT_EQ(job.status, 1);
+  EXPECT_THAT(job.log, EndsWith("Opening piece.tov\nCannot read file piece.tov, which is not a regular file\n"));
 }
 
 TEST(IncludeFiles, AreNamedWithoutControlCharacters) {

@@ -6,6 +6,7 @@
 namespace tov::test {
 namespace {
 
+using namespace std::string_literals;
 using testing::EndsWith;
 using testing::HasSubstr;
 
@@ -81,7 +82,7 @@ TEST(IncludeFiles, AndTheInputMustBeRegularFiles) {
 
 TEST(IncludeFiles, AreNamedWithoutControlCharacters) {
   const Rejection rejections[] = {
-      {"c04 /\nARnear" + std::string(1, '\0') + "/x", 7, "Illegal control character in file name"},
+      {"c04 /\nARnear" + std::string(1, '\0') + "/x", 7, "Illegal control character in input"},
       {"c04 /\nA ARne\tar", 7, "Illegal control character in file name"},
   };
   for (const auto& [music, column, message] : rejections) {
@@ -108,6 +109,41 @@ TEST(ErrorReport, ShowsTheEndOfALongLine) {
                             std::string(23, ' ') + "Mx" + std::string(49, ' ') + '\n' + std::string(29, ' ') + "^\n";
   EXPECT_THAT(outcome.console, EndsWith("\n\n ERROR in line 6, bar 1 " + lines));
   EXPECT_THAT(outcome.log, EndsWith("\n ERROR in line 6, bar 1" + lines));
+}
+
+TEST(ErrorReport, ShowsControlCharactersVisiblyWithTheMarksAbove) {
+  const Outcome outcome = run_text(Piece{.music = "\\a\tb\\ c04 !"}.text());
+  const std::string lines = std::string(12, ' ') + "v\n \\a^Ib\\ c04 !" + std::string(67, ' ') + '\n' +
+                            std::string(12, ' ') + "^\n";
+  EXPECT_THAT(outcome.console, HasSubstr(" ERROR in line 6, bar 2 This character is not allowed here\n" + lines));
+  EXPECT_THAT(outcome.log, EndsWith(" ERROR in line 6, bar 2This character is not allowed here\n" + lines));
+
+  MemoryHost host;
+  host.files["near"] = "%\x1b]0;title\x07\x7f\nc04 /\n";
+  const Outcome echoed = run_text(Piece{.music = "ARnear"}.text(), host);
+  EXPECT_EQ(echoed.status, 0);
+  EXPECT_THAT(echoed.console, HasSubstr("\n %^[]0;title^G^?\n"));
+  EXPECT_THAT(echoed.log, HasSubstr("\n%^[]0;title^G^?\n"));
+}
+
+TEST(ErrorReport, RefusesControlCharactersButTabsInTextsForTheTexFile) {
+  const std::string setup = "1 1 4 4 4 4 0 0\n1 1 20 0\n";
+  const std::pair<std::string, int> refused[] = {
+      {setup + "Fl\x1b[2Jute\nt\n./\nc04 /\n", 3},
+      {setup + "\nt\n./\nTt\nSo\0nata\nc04 /\n"s, 3},
+      {setup + "\nt\n./\nc04 \\mark\x01\\ /\n", 10},
+      {setup + "\nt\n./\nc04 /\nARin\x1b" "c\n", 5},
+  };
+  for (const auto& [text, column] : refused) {
+    SCOPED_TRACE(text);
+    const Outcome outcome = run_text(text);
+    expect_error(outcome, column, "Illegal control character in input");
+    EXPECT_EQ(outcome.console.find('\x1b'), std::string::npos);
+    EXPECT_EQ(find_control_character(outcome.log.substr(0, outcome.log.find('\n'))), std::string::npos);
+  }
+  const Outcome tab = run_text(setup + "Fl\tute\nt\n./\nTt\nSo\tnata\nc04 /\n");
+  EXPECT_EQ(tab.status, 0);
+  EXPECT_THAT(tab.tex, HasSubstr("{So\tnata}"));
 }
 
 }  // namespace

@@ -85,7 +85,9 @@ int run(std::span<const std::string> arguments, Host& host) {
   // The log is kept while the run goes and written when it ends, however it ends, so that it is always the whole
   // log of one run. It goes first: a log that can't be written keeps the other files from their places too.
   const std::string log_path = job.name + ".tvl";
-  const auto write_log = [&] { return succeeds(reporter, [&] { replace_file(reporter, log_path, reporter.log_text()); }); };
+  const auto write_log = [&] {
+    return succeeds(reporter, [&] { replace_file(reporter, log_path, reporter.log_text()); });
+  };
   if (!write_log() || !processed) return 1;
   if (succeeds(reporter, [&] { outputs.commit(); })) return 0;
   write_log();  // which now says why the run failed

@@ -1,15 +1,14 @@
 #include "driver/system_host.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace tov::driver {
@@ -96,7 +95,8 @@ std::optional<std::string> SystemHost::write_temporary(const std::string& path, 
     Descriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!file.open() && errno == EEXIST) continue;
     if (!file.open()) return std::nullopt;
-    if (write_all(file.number(), contents) && file.close()) return name;
+    // On disk before it is renamed, so that a machine that stops leaves the earlier file or the whole new one.
+    if (write_all(file.number(), contents) && ::fsync(file.number()) == 0 && file.close()) return name;
     ::unlink(name.c_str());
     return std::nullopt;
   }

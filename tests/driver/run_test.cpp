@@ -149,7 +149,9 @@ TEST(Run, AFailedWriteIsReportedAndLeavesEveryEarlierOutputAlone) {
       const Outcome outcome = run_program({"piece"}, host);
       EXPECT_EQ(outcome.status, 1);
       EXPECT_THAT(outcome.console, EndsWith("\n Cannot write file " + path + '\n'));
-      if (path != "piece.tvl") EXPECT_THAT(outcome.log, EndsWith("Cannot write file " + path + '\n'));
+      if (path != "piece.tvl") {
+        EXPECT_THAT(outcome.log, EndsWith("Cannot write file " + path + '\n'));
+      }
       // The log and the error-line file are written whatever else fails.
       std::map<std::string, std::string> expected = untouched;
       if (path == "piece.tvl" || path == "tovaerr.dat") expected[path] = "earlier";
@@ -177,9 +179,8 @@ TEST(Run, LeavesTheTemporaryFilesOfOtherRunsAlone) {
   EXPECT_EQ(outcome.status, 0);
   EXPECT_THAT(outcome.tex, EndsWith("\\bye\n"));
   EXPECT_THAT(outcome.log, EndsWith(" Bytes used:      9    15\n"));
-  EXPECT_EQ(earlier_outputs(outcome.host),
-            (std::map<std::string, std::string>{{"./piece.tex.1.part", "another run's"},
-                                                {"piece.tvl.2.part", "another run's"}}));
+  EXPECT_EQ(earlier_outputs(outcome.host), (std::map<std::string, std::string>{{"./piece.tex.1.part", "another run's"},
+                                                                               {"piece.tvl.2.part", "another run's"}}));
 }
 
 TEST(Run, EndsWithAMessageWhenMemoryRunsOut) {

@@ -1,7 +1,5 @@
 #include "driver/system_host.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -9,6 +7,7 @@
 #include <fstream>
 #include <future>
 #include <random>
+#include <sys/stat.h>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -152,7 +151,9 @@ TEST_F(RealFiles, ARunThatFailsLeavesEveryEarlierFileAsItWas) {
 TEST_F(RealFiles, AReaderOnlyEverSeesAWholeFileWhileManyReplaceIt) {
   constexpr int writers = 20;
   constexpr int rounds = 30;
-  const auto score_of = [](int writer) { return std::string(300'000 + writer * 1000, static_cast<char>('a' + writer)); };
+  const auto score_of = [](int writer) {
+    return std::string(300'000 + writer * 1000, static_cast<char>('a' + writer));
+  };
   std::atomic<bool> writing = true;
   std::atomic<int> torn = 0;
   std::thread reader([&] {

@@ -72,8 +72,9 @@ TEST(IncludeFiles, AndTheInputMustBeRegularFiles) {
 
   host.others = {"lib/tov.mod"};
   host.files["lib/tov.mod"] = "";
-  EXPECT_THAT(run_text(Piece{.music = "c04 /"}.text(), host).log,
-              EndsWith("Opening global include file lib/tov.mod\nCannot read file lib/tov.mod, which is not a regular file\n"));
+  EXPECT_THAT(
+      run_text(Piece{.music = "c04 /"}.text(), host).log,
+      EndsWith("Opening global include file lib/tov.mod\nCannot read file lib/tov.mod, which is not a regular file\n"));
   host.others = {"piece.tov"};
   const Outcome job = run_text("", host);
   EXPECT_EQ(job.status, 1);
@@ -113,8 +114,8 @@ TEST(ErrorReport, ShowsTheEndOfALongLine) {
 
 TEST(ErrorReport, ShowsControlCharactersVisiblyWithTheMarksAbove) {
   const Outcome outcome = run_text(Piece{.music = "\\a\tb\\ c04 !"}.text());
-  const std::string lines = std::string(12, ' ') + "v\n \\a^Ib\\ c04 !" + std::string(67, ' ') + '\n' +
-                            std::string(12, ' ') + "^\n";
+  const std::string lines =
+      std::string(12, ' ') + "v\n \\a^Ib\\ c04 !" + std::string(67, ' ') + '\n' + std::string(12, ' ') + "^\n";
   EXPECT_THAT(outcome.console, HasSubstr(" ERROR in line 6, bar 2 This character is not allowed here\n" + lines));
   EXPECT_THAT(outcome.log, EndsWith(" ERROR in line 6, bar 2This character is not allowed here\n" + lines));
 
@@ -132,7 +133,9 @@ TEST(ErrorReport, RefusesControlCharactersButTabsInTextsForTheTexFile) {
       {setup + "Fl\x1b[2Jute\nt\n./\nc04 /\n", 3},
       {setup + "\nt\n./\nTt\nSo\0nata\nc04 /\n"s, 3},
       {setup + "\nt\n./\nc04 \\mark\x01\\ /\n", 10},
-      {setup + "\nt\n./\nc04 /\nARin\x1b" "c\n", 5},
+      {setup + "\nt\n./\nc04 /\nARin\x1b"
+               "c\n",
+       5},
   };
   for (const auto& [text, column] : refused) {
     SCOPED_TRACE(text);

@@ -5,7 +5,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
+#include <map>
+#include <memory>
 #include <random>
 #include <sys/stat.h>
 #include <thread>
@@ -13,13 +16,17 @@
 #include <gmock/gmock.h>
 
 #include "common/files.h"
+#include "driver/run.h"
 #include "support/memory_host.h"
+#include "support/piece.h"
 
 namespace tov::driver {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::MatchesRegex;
 
 /// A folder of its own for each test, so that tests that run at once don't meet.
@@ -45,6 +52,17 @@ class RealFiles : public testing::Test {
  private:
   fs::path folder_ = fs::temp_directory_path() / ("tov-" + std::to_string(std::random_device()()));
 };
+
+/// Runs the step on a thread of its own, and waits ten seconds at most, so that a step that waits for ever fails the
+/// test instead of holding it up. The step must hold what it uses.
+template <typename Result>
+std::optional<Result> within_seconds(std::function<Result()> step) {
+  auto promise = std::make_shared<std::promise<Result>>();
+  std::future<Result> result = promise->get_future();
+  std::thread([promise, step] { promise->set_value(step()); }).detach();
+  if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) return std::nullopt;
+  return result.get();
+}
 
 /// A NUL would cut the name that is opened; the other control characters are refused alike.
 void expect_names_refused(Host& host, const std::string& folder) {
@@ -75,9 +93,8 @@ TEST(MemoryFiles, NamesWithControlCharactersAreRefusedAsOnDisk) {
 
 TEST_F(RealFiles, OnlyARegularFileIsReadAndNothingWaits) {
   ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
-  auto read_pipe = std::async(std::launch::async, [&] { return host.read_file(path("pipe")); });
-  ASSERT_EQ(read_pipe.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-  EXPECT_FALSE(read_pipe.get());
+  const std::function<bool()> pipe_gives_nothing = [pipe = path("pipe")] { return !SystemHost().read_file(pipe); };
+  EXPECT_EQ(within_seconds(pipe_gives_nothing), std::optional(true));
   EXPECT_EQ(host.kind_of(path("pipe")), FileKind::other);
   EXPECT_EQ(host.kind_of(path("")), FileKind::other);
   EXPECT_FALSE(host.read_file(path("")));
@@ -185,6 +202,94 @@ TEST_F(RealFiles, AReaderOnlyEverSeesAWholeFileWhileManyReplaceIt) {
   EXPECT_EQ(failed, 0);
   EXPECT_EQ(torn, 0);
   EXPECT_THAT(names(), testing::ElementsAre("piece.tex"));
+}
+
+/// Whole runs of the program, in a folder that is also the working folder, where "tovaerr.dat" goes.
+class RealRuns : public RealFiles {
+ protected:
+  void SetUp() override {
+    RealFiles::SetUp();
+    working_folder_ = fs::current_path();
+    fs::current_path(path(""));
+    testing::internal::CaptureStdout();
+  }
+  void TearDown() override {
+    testing::internal::GetCapturedStdout();
+    fs::current_path(working_folder_);
+    RealFiles::TearDown();
+  }
+
+  static int run_job(const std::string& job) {
+    SystemHost host;
+    const std::vector<std::string> arguments = {job};
+    return run(arguments, host);
+  }
+  /// The job "piece", with its outputs in the working folder.
+  void write_piece(const std::string& music) { write("piece.tov", test::Piece{.music = music}.text()); }
+  static int run_piece() { return run_job("piece"); }
+
+ private:
+  fs::path working_folder_;
+};
+
+TEST_F(RealRuns, ReplaceWhatALinkStandsForAndNotWhatItLeadsTo) {
+  write_piece("c04 /");
+  for (const std::string name : {"piece.tex", "piece.tvl", "tovaerr.dat"}) {
+    write("victim of " + name, "mine");
+    fs::create_symlink(path("victim of " + name), path(name));
+  }
+  EXPECT_EQ(run_piece(), 0);
+  for (const std::string name : {"piece.tex", "piece.tvl", "tovaerr.dat"}) {
+    EXPECT_EQ(contents("victim of " + name), "mine");
+    EXPECT_FALSE(fs::is_symlink(path(name)));
+  }
+  EXPECT_THAT(contents("piece.tex"), EndsWith("\\bye\n"));
+  EXPECT_THAT(contents("piece.tvl"), EndsWith("Now run TeX\n"));
+  EXPECT_EQ(contents("tovaerr.dat"), "     0\n");
+}
+
+TEST_F(RealRuns, ThatCannotPutAFileInItsPlaceLeaveEveryEarlierOne) {
+  write_piece("Id c04 /");
+  write("piece.tex", "earlier");
+  write("piece.dbm", "earlier");
+  fs::create_directory(path("piece.mid"));
+  EXPECT_EQ(run_piece(), 1);
+  EXPECT_EQ(contents("piece.tex"), "earlier");
+  EXPECT_EQ(contents("piece.dbm"), "earlier");
+  EXPECT_THAT(contents("piece.tvl"), EndsWith("\nCannot write file piece.mid\n"));
+  EXPECT_THAT(names(),
+              testing::ElementsAre("piece.dbm", "piece.mid", "piece.tex", "piece.tov", "piece.tvl", "tovaerr.dat"));
+}
+
+TEST_F(RealRuns, RefuseANamedPipeWithoutWaitingForIt) {
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(path("pipe.tov").c_str(), 0600), 0);
+  write_piece("ARpipe\nc04 /");
+  const std::function<std::pair<int, int>()> runs = [] { return std::pair(run_piece(), run_job("pipe")); };
+  EXPECT_EQ(within_seconds(runs), std::pair(1, 1));
+  EXPECT_THAT(contents("piece.tvl"), HasSubstr(" ERROR in line 6, bar 1An include file must be a regular file\n"));
+  EXPECT_THAT(contents("pipe.tvl"), EndsWith("\nCannot read file pipe.tov, which is not a regular file\n"));
+}
+
+TEST_F(RealRuns, OfOneJobAtOnceEachSucceedAndLeaveWholeFiles) {
+  constexpr int runs_at_once = 20;
+  constexpr int rounds = 10;
+  write_piece("Id c04 d e f | g a b c /");
+  ASSERT_EQ(run_piece(), 0);
+  std::map<std::string, std::string> outputs;
+  for (const std::string name : {"piece.tex", "piece.mid", "piece.dbm", "piece.tvl", "tovaerr.dat"}) {
+    outputs[name] = contents(name);
+  }
+  int failed = 0;
+  for (int round = 0; round < rounds; ++round) {
+    std::vector<std::future<int>> runs;
+    for (int run = 0; run < runs_at_once; ++run) runs.push_back(std::async(std::launch::async, run_piece));
+    for (std::future<int>& run : runs) failed += run.get();
+    for (const auto& [name, text] : outputs) EXPECT_EQ(contents(name), text) << name;
+  }
+  EXPECT_EQ(failed, 0);
+  EXPECT_THAT(names(),
+              testing::ElementsAre("piece.dbm", "piece.mid", "piece.tex", "piece.tov", "piece.tvl", "tovaerr.dat"));
 }
 
 }  // namespace

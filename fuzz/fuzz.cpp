@@ -56,6 +56,7 @@ void run(std::string_view data) {
   host.typed_lines = {"y", "y"};
   const std::vector<std::string> arguments = {"piece"};
   const int status = driver::run(arguments, host);
+  for (const auto& [path, contents] : host.files) require(!path.ends_with(".part"), host, "A temporary file is left.");
   if (status == 0) return check_outputs(host);
   require(status == 1 && ends_with_message(host.console), host, "The run failed without a message.");
 }

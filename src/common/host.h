@@ -17,17 +17,24 @@ inline constexpr std::size_t max_read_bytes = std::size_t{16} << 20;
 /// Every host refuses a name that holds a control character: a NUL would cut the name that is opened.
 constexpr bool is_file_name(std::string_view path) { return find_control_character(path) == std::string_view::npos; }
 
+/// A folder, a named pipe or a device is `other`: reading one could block or never end.
+enum class FileKind { none, regular, other };
+
 class Host {
  public:
   virtual ~Host() = default;
 
-  virtual bool exists(const std::string& path) = 0;
-  /// At most `max_read_bytes` + 1 bytes, so that a longer file shows.
+  /// Follows a link to what it names.
+  virtual FileKind kind_of(const std::string& path) = 0;
+  /// A regular file alone, and at most `max_read_bytes` + 1 bytes of it, so that a longer file shows. Anything else,
+  /// which may have taken the file's place since `kind_of` was asked, gives nothing at once.
   virtual std::optional<std::string> read_file(const std::string& path) = 0;
-  /// Creates or overwrites the file. After a failure it may hold any part of the contents.
-  [[nodiscard]] virtual bool write_file(const std::string& path, std::string_view contents) = 0;
-  /// Like `write_file`, but fails where anything of that name exists already, a link included.
-  [[nodiscard]] virtual bool create_file(const std::string& path, std::string_view contents) = 0;
+  /// Writes a new file beside `path`, named "<path>.<unique>.part" after it, that no file had before: never one
+  /// that a link leads to, nor another run's. Returns its name, or nothing when it could not be written whole (and
+  /// then leaves nothing of it).
+  [[nodiscard]] virtual std::optional<std::string> write_temporary(const std::string& path,
+                                                                   std::string_view contents) = 0;
+  /// Puts the file in the place of whatever `to` names, at once.
   [[nodiscard]] virtual bool rename(const std::string& from, const std::string& to) = 0;
   virtual void remove(const std::string& path) = 0;
 

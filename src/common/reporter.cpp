@@ -22,11 +22,16 @@ void Reporter::fail_on_console(std::string_view text) {
 }
 
 void Reporter::console(std::string_view text) {
-  host_.print(concat(text, '\n'));
+  std::string shown;
+  append_visible(shown, text);
+  host_.print(concat(shown, '\n'));
   ++console_lines_;
 }
 
-void Reporter::log(std::string_view text) { append(log_, text, '\n'); }
+void Reporter::log(std::string_view text) {
+  append_visible(log_, text);
+  log_ += '\n';
+}
 
 void Reporter::both(std::string_view text) {
   console(text);
@@ -34,8 +39,10 @@ void Reporter::both(std::string_view text) {
 }
 
 void Reporter::continue_line(std::string_view text) {
-  host_.print(text);
-  log_ += text;
+  std::string shown;
+  append_visible(shown, text);
+  host_.print(shown);
+  log_ += shown;
 }
 
 }  // namespace tov

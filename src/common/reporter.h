@@ -11,7 +11,7 @@ namespace tov {
 /// Ends the run with exit status 1. Whoever throws it has already told the user why.
 struct Fatal {};
 
-/// Every function that takes a text writes it as one line.
+/// Every function that takes a text writes it as one line, and shows its control characters as `append_visible` does.
 class Reporter {
  public:
   explicit Reporter(Host& host) : host_(host) {}

@@ -12,6 +12,24 @@ void append_part(std::string& text, Padded number) {
   text.append(digits.data(), length);
 }
 
+void append_visible(std::string& text, std::string_view part) {
+  constexpr char delete_character = '\x7f';
+  for (const char c : part) {
+    if (!is_control_character(c) || c == '\n') {
+      text += c;
+    } else {
+      text += '^';
+      text += c == delete_character ? '?' : static_cast<char>(c + '@');
+    }
+  }
+}
+
+int visible_width(std::string_view text, int length) {
+  int width = length;
+  for (const char c : text.substr(0, static_cast<std::size_t>(length))) width += is_control_character(c) ? 1 : 0;
+  return width;
+}
+
 std::string roomy_text() {
   constexpr std::size_t room = 1 << 18;
   std::string text;

@@ -72,6 +72,12 @@ constexpr std::string_view::size_type find_control_character(std::string_view te
   return std::string_view::npos;
 }
 
+/// A control character shows as a caret and a letter ("^[" for an escape, "^?" for a delete), so that text from a
+/// file can't steer the terminal that shows it. A line end stays as it is.
+void append_visible(std::string& text, std::string_view part);
+/// The columns that the first `length` characters take when they are shown.
+int visible_width(std::string_view text, int length);
+
 /// Only the blank counts as blank; a tab does not.
 constexpr std::string_view without_trailing_blanks(std::string_view text) {
   return text.substr(0, text.find_last_not_of(' ') + 1);

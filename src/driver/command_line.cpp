@@ -37,7 +37,7 @@ std::string without_extension(const std::string& name) {
 
 std::string find_input(const std::string& name, Reporter& reporter) {
   for (const char* extension : {".tov", ".TOV"}) {
-    if (reporter.host().exists(name + extension)) return name + extension;
+    if (reporter.host().kind_of(name + extension) != FileKind::none) return name + extension;
   }
   reporter.fail_on_console("Cannot find file " + name + ".tov");
 }

@@ -53,7 +53,7 @@ void Passes::log_line_count() { reporter_.log(concat(" nlbuf: ", store_.lines_re
 std::string Passes::write_tex(const Plan& plan, const score::Score& score) {
   score::warn_of_ignored_ending(score, reporter_);
   std::string path = tex_path(job_, plan.survey().setup.output_folder());
-  replace_file(reporter_, path, score.document.text());
+  outputs_.add(path, score.document.text());
   return path;
 }
 

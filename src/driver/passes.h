@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/files.h"
 #include "common/reporter.h"
 #include "input/line_store.h"
 #include "layout/layout.h"
@@ -31,8 +32,9 @@ struct Plan {
 
 class Passes {
  public:
-  Passes(const std::string& job, input::LineStore& store, Reporter& reporter)
-      : job_(job), store_(store), reporter_(reporter) {}
+  /// The TeX file goes to `outputs`.
+  Passes(const std::string& job, input::LineStore& store, OutputFiles& outputs, Reporter& reporter)
+      : job_(job), store_(store), outputs_(outputs), reporter_(reporter) {}
 
   /// The first run of the first pass, which chooses the bars of each system.
   Plan first(bool optimising);
@@ -51,6 +53,7 @@ class Passes {
 
   const std::string& job_;
   input::LineStore& store_;
+  OutputFiles& outputs_;
   Reporter& reporter_;
   /// What a later run that had nothing to say found, as every other would.
   std::shared_ptr<const Findings> quiet_;

@@ -35,7 +35,7 @@ bool succeeds(Reporter& reporter, const auto& step) {
 }
 
 void write_outputs(const Job& job, const Plan& plan, const input::LineStore& store, Passes& passes,
-                   Reporter& reporter) {
+                   OutputFiles& outputs, Reporter& reporter) {
   reporter.console();
   reporter.message("Starting second TOV pass");
   reporter.console();
@@ -49,14 +49,14 @@ void write_outputs(const Job& job, const Plan& plan, const input::LineStore& sto
   reporter.message("Writing " + path);
   reporter.remark("Done with second TOV pass.");
   reporter.log(" Done with second TOV pass.  Now run TeX");
-  if (recorder) recorder->write_files(job.name, version);
+  if (recorder) recorder->write_files(job.name, version, outputs);
 }
 
-void process(const Job& job, Reporter& reporter) {
+void process(const Job& job, OutputFiles& outputs, Reporter& reporter) {
   reporter.message(concat("This is TOV, Version ", version, ", ", release_date));
   reporter.message("Opening " + job.input_path);
   input::LineStore store(read_file(reporter, job.input_path), reporter);
-  Passes passes(job.name, store, reporter);
+  Passes passes(job.name, store, outputs, reporter);
 
   if (job.optimise) {
     announce_iteration(reporter);
@@ -70,7 +70,7 @@ void process(const Job& job, Reporter& reporter) {
   reporter.both("\n Done with first pass\n");
   passes.log_line_count();
   store.drop_stray_last_line(reporter);
-  write_outputs(job, plan, store, passes, reporter);
+  write_outputs(job, plan, store, passes, outputs, reporter);
 }
 
 }  // namespace
@@ -79,9 +79,19 @@ int run(std::span<const std::string> arguments, Host& host) {
   Reporter reporter(host);
   Job job;
   if (!succeeds(reporter, [&] { job = find_job(arguments, reporter); })) return 1;
-  const bool processed = succeeds(reporter, [&] { process(job, reporter); });
-  const bool logged = succeeds(reporter, [&] { write_file(reporter, job.name + ".tvl", reporter.log_text()); });
-  return processed && logged ? 0 : 1;
+  OutputFiles outputs(reporter);
+  const bool processed = succeeds(reporter, [&] { process(job, outputs, reporter); });
+  if (!processed) outputs.discard();
+  // The log is kept while the run goes and written when it ends, however it ends, so that it is always the whole
+  // log of one run. It goes first: a log that can't be written keeps the other files from their places too.
+  const std::string log_path = job.name + ".tvl";
+  const auto write_log = [&] {
+    return succeeds(reporter, [&] { replace_file(reporter, log_path, reporter.log_text()); });
+  };
+  if (!write_log() || !processed) return 1;
+  if (succeeds(reporter, [&] { outputs.commit(); })) return 0;
+  write_log();  // which now says why the run failed
+  return 1;
 }
 
 }  // namespace tov::driver

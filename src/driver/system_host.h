@@ -7,10 +7,9 @@ namespace tov::driver {
 
 class SystemHost final : public Host {
  public:
-  bool exists(const std::string& path) override;
+  FileKind kind_of(const std::string& path) override;
   std::optional<std::string> read_file(const std::string& path) override;
-  bool write_file(const std::string& path, std::string_view contents) override;
-  bool create_file(const std::string& path, std::string_view contents) override;
+  std::optional<std::string> write_temporary(const std::string& path, std::string_view contents) override;
   bool rename(const std::string& from, const std::string& to) override;
   void remove(const std::string& path) override;
   std::optional<std::string> environment(const std::string& name) override;

@@ -150,7 +150,17 @@ bool Cursor::next_stored_line() {
   const StoredLine& stored = store_[next_line_++];
   read_line(stored.text, stored.too_long);
   column_ = 0;
+  refuse_control_characters();
   return true;
+}
+
+/// TeX stops on a NUL or another control character in the texts that it is given; a tab is read as a blank.
+void Cursor::refuse_control_characters() const {
+  if (text_.starts_with('%')) return;  // a comment goes nowhere
+  for (int column = 1; column <= count_of(text_); ++column) {
+    const char c = at(column);
+    if (is_control_character(c) && c != '\t') fail("Illegal control character in input!", column);
+  }
 }
 
 void Cursor::read_line(std::string_view text, bool too_long) {

@@ -108,6 +108,7 @@ class Cursor {
   void read_line(std::string_view text, bool too_long);
   bool next_macro_line();
   bool next_stored_line();
+  void refuse_control_characters() const;
   void look_for_macro_end();
 
   const LineStore& store_;

@@ -21,7 +21,8 @@ void show_line(Reporter& reporter, std::string_view text, int column) {
     column -= hidden;
   }
   shown.resize(shown_columns);
-  const std::string indent(std::max(column, 0), ' ');
+  // The markers stand over the character however wide what comes before it shows.
+  const std::string indent(column > 0 ? visible_width(shown, column - 1) + 1 : 0, ' ');
   reporter.both(indent + 'v');
   reporter.both(' ' + shown);
   reporter.both(indent + '^');
@@ -47,7 +48,7 @@ void report_error(Reporter& reporter, const LineStore& store, Spot spot, int bar
 }
 
 void write_error_line(Reporter& reporter, int file_line) {
-  write_file(reporter, "tovaerr.dat", concat(Padded{file_line, 6}, '\n'));
+  replace_file(reporter, "tovaerr.dat", concat(Padded{file_line, 6}, '\n'));
 }
 
 }  // namespace tov::input

@@ -10,6 +10,8 @@ namespace tov::input {
 namespace {
 
 constexpr int max_name_length = 80;
+/// Files that include one another would splice each other without end.
+constexpr int max_include_depth = 20;
 
 /// Stands directly before a file's name, so it must end with a separator. Empty when it is not set.
 std::string include_folder(Reporter& reporter) {
@@ -27,12 +29,12 @@ int splice_file(LineStore& store, int index, const std::string& path, Reporter& 
 }
 
 std::string find_named_file(const std::string& name, Reporter& reporter) {
-  if (reporter.host().exists(name)) return name;
+  if (reporter.host().kind_of(name) != FileKind::none) return name;
   reporter.message("Could not find " + name + ", checking further.");
   const std::string folder = include_folder(reporter);
   if (folder.empty()) reporter.fail("No other directory defined by TOVMODDIR, stopping");
   std::string path = folder + name;
-  if (!reporter.host().exists(path)) reporter.fail("Could not find " + path + ", stopping.");
+  if (reporter.host().kind_of(path) == FileKind::none) reporter.fail("Could not find " + path + ", stopping.");
   return path;
 }
 
@@ -41,7 +43,7 @@ std::string find_named_file(const std::string& name, Reporter& reporter) {
 int include_global_file(LineStore& store, int index, Reporter& reporter) {
   const std::string folder = include_folder(reporter);
   const std::string path = folder + "tov.mod";
-  if (folder.empty() || !reporter.host().exists(path)) return 0;
+  if (folder.empty() || reporter.host().kind_of(path) == FileKind::none) return 0;
   reporter.message("Opening global include file " + path);
   return splice_file(store, index, path, reporter);
 }
@@ -50,16 +52,20 @@ void include_named_file(LineStore& store, Cursor& cursor) {
   if (cursor.macros().playing()) cursor.fail("Cannot include a file from inside a macro!");
   const std::string name(cut_to(cursor.rest_of_line(), max_name_length));
   check_file_name(cursor, name);
-  cursor.skip_line();
   const int index = cursor.next_line_index();
-  if (store[index - 1].has_been_expanded) return;
-  store.mark_expanded(index - 1);
-
-  Reporter& reporter = cursor.reporter();
-  reporter.both();
-  const std::string path = find_named_file(name, reporter);
-  reporter.message("Opening normal include file " + path);
-  splice_file(store, index, path, reporter);
+  const StoredLine& line = store[index - 1];
+  if (!line.has_been_expanded) {
+    if (line.include_depth == max_include_depth) cursor.fail("Include files include each other or nest too deeply!");
+    store.mark_expanded(index - 1);
+    Reporter& reporter = cursor.reporter();
+    reporter.both();
+    const std::string path = find_named_file(name, reporter);
+    // Reading a named pipe or a device could wait for ever, and a folder has no lines.
+    if (reporter.host().kind_of(path) == FileKind::other) cursor.fail("An include file must be a regular file!", 1);
+    reporter.message("Opening normal include file " + path);
+    splice_file(store, index, path, reporter);
+  }
+  cursor.skip_line();
 }
 
 }  // namespace tov::input

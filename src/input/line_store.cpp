@@ -22,13 +22,13 @@ std::string_view take_line(std::string_view& text) {
 }  // namespace
 
 LineStore::LineStore(std::string text, Reporter& reporter) {
-  std::vector<StoredLine> lines = split(std::move(text), false);
+  std::vector<StoredLine> lines = split(std::move(text), 0);
   make_room(lines, reporter);
   lines_ = std::move(lines);
 }
 
 int LineStore::splice(int index, std::string text, Reporter& reporter) {
-  const std::vector<StoredLine> lines = split(std::move(text), true);
+  const std::vector<StoredLine> lines = split(std::move(text), lines_[index - 1].include_depth + 1);
   make_room(lines, reporter);
   for (const StoredLine& line : lines) reporter.message(line.text);
   lines_.insert(lines_.begin() + index, lines.begin(), lines.end());
@@ -36,7 +36,9 @@ int LineStore::splice(int index, std::string text, Reporter& reporter) {
 }
 
 void LineStore::supply_final_slash() {
-  lines_.push_back({.text = " /", .file_line = lines_.back().file_line, .included = lines_.back().included});
+  const StoredLine& last = lines_.back();
+  lines_.push_back(
+      {.text = " /", .file_line = last.file_line, .included = last.included, .include_depth = last.include_depth});
   slash_supplied_ = true;
 }
 
@@ -46,7 +48,8 @@ void LineStore::drop_stray_last_line(Reporter& reporter) {
   lines_.pop_back();
 }
 
-std::vector<StoredLine> LineStore::split(std::string text, bool included) {
+std::vector<StoredLine> LineStore::split(std::string text, int include_depth) {
+  const bool included = include_depth > 0;
   std::string_view rest = files_.emplace_back(std::move(text));
   std::vector<StoredLine> lines;
   for (int number = 1; !rest.empty() && count_of(lines) <= max_lines; ++number) {
@@ -56,6 +59,7 @@ std::vector<StoredLine> LineStore::split(std::string text, bool included) {
     lines.push_back({.text = line.empty() ? " " : line,
                      .file_line = number,
                      .included = included,
+                     .include_depth = include_depth,
                      .too_long = count_of(whole) > line_columns});
   }
   return lines;

@@ -19,6 +19,7 @@ struct StoredLine {
   std::string_view text;  // cut at `line_columns`, without trailing blanks
   int file_line = 0;      // from 1, in its own file
   bool included = false;
+  int include_depth = 0;           // 1 for a line of a file that the input includes, 2 for one that that file includes
   bool has_been_expanded = false;  // its include command has spliced its file
   bool too_long = false;           // the file's line went on beyond `line_columns`
 };
@@ -30,7 +31,8 @@ class LineStore {
   LineStore(const LineStore&) = delete;
   LineStore& operator=(const LineStore&) = delete;
 
-  /// Puts an include file's lines, comments and all, before line `index`. Echoes them, and returns their number.
+  /// Puts an include file's lines, comments and all, before line `index`, whose line before names the file. Echoes
+  /// them, and returns their number.
   int splice(int index, std::string text, Reporter& reporter);
   void mark_expanded(int index) { lines_[index].has_been_expanded = true; }
 
@@ -45,7 +47,7 @@ class LineStore {
   const StoredLine& operator[](int index) const { return lines_[index]; }
 
  private:
-  std::vector<StoredLine> split(std::string text, bool included);
+  std::vector<StoredLine> split(std::string text, int include_depth);
   void make_room(const std::vector<StoredLine>& more, Reporter& reporter);
 
   std::deque<std::string> files_;  // own the text of the lines

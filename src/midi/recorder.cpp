@@ -193,7 +193,7 @@ void Recorder::conduct(const music::Block& block) {
   wait_until(length_of(block));
 }
 
-void Recorder::write_files(const std::string& job, std::string_view version) {
+void Recorder::write_files(const std::string& job, std::string_view version, OutputFiles& outputs) {
   reporter_.message(" ");
   reporter_.message(concat("Writing ", job, ".mid"));
   FileWriter file(count_of(players_), settings_.dump);
@@ -205,8 +205,8 @@ void Recorder::write_files(const std::string& job, std::string_view version) {
     file.add_voice(player.channel.track(), instrument, setup_.instrument_names[player.instrument]);
     reporter_.message(concat("MIDI instrument ", Padded{index, 2}, " is ", Padded{instrument.program, 3}));
   }
-  replace_file(reporter_, job + ".mid", file.bytes());
-  if (settings_.dump) replace_file(reporter_, job + ".dbm", file.dump());
+  outputs.add(job + ".mid", file.bytes());
+  if (settings_.dump) outputs.add(job + ".dbm", file.dump());
   report_bytes_used();
 }
 

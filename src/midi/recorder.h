@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/files.h"
 #include "common/reporter.h"
 #include "input/cursor.h"
 #include "input/line_store.h"
@@ -37,7 +38,7 @@ class Recorder {
   void record(const music::Block& block);
 
   /// Ends the piece. Writes "<job>.mid", and "<job>.dbm" if it was asked for, with their messages.
-  void write_files(const std::string& job, std::string_view version);
+  void write_files(const std::string& job, std::string_view version, OutputFiles& outputs);
 
  private:
   /// Plays one voice of one staff, in every block that has it.

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "support/piece.h"
@@ -114,28 +116,71 @@ TEST(Run, RefusesMoreInputThanTheStoreHolds) {
   EXPECT_THAT(outcome.console, EndsWith(" Too many characters in file, stopping\n"));
 }
 
-TEST(Run, AFailedWriteIsReportedAndLeavesEarlierOutputAlone) {
+/// What a run leaves of the outputs that an earlier run wrote: each as it was, or new.
+std::map<std::string, std::string> earlier_outputs(const MemoryHost& host) {
+  std::map<std::string, std::string> kept;
+  for (const auto& [path, text] : host.files) {
+    if (text == "earlier" || path.ends_with(".part")) kept[path] = text;
+  }
+  return kept;
+}
+
+MemoryHost host_with_earlier_outputs(const std::string& music) {
+  MemoryHost host = host_with("piece.tov", music);
   for (const std::string path : {"./piece.tex", "piece.mid", "piece.dbm", "piece.tvl", "tovaerr.dat"}) {
-    MemoryHost host = host_with("piece.tov", "Id c04 /");
     host.files[path] = "earlier";
-    host.full_disk = {path};
-    const Outcome outcome = run_program({"piece"}, host);
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.console, EndsWith(" Cannot write file " + path + '\n'));
-    EXPECT_FALSE(outcome.host.files.contains(path + ".part"));
-    if (path != "piece.tvl" && path != "tovaerr.dat") {
-      EXPECT_EQ(outcome.host.files.at(path), "earlier");
+  }
+  return host;
+}
+
+TEST(Run, AFailedWriteIsReportedAndLeavesEveryEarlierOutputAlone) {
+  const std::map<std::string, std::string> untouched = {
+      {"./piece.tex", "earlier"}, {"piece.mid", "earlier"}, {"piece.dbm", "earlier"}};
+  for (const std::string path : {"./piece.tex", "piece.mid", "piece.dbm", "piece.tvl", "tovaerr.dat"}) {
+    SCOPED_TRACE(path);
+    for (const bool is_folder : {false, true}) {
+      MemoryHost host = host_with_earlier_outputs("Id c04 /");
+      if (is_folder) {
+        host.files.erase(path);
+        host.others = {path};
+      } else {
+        host.full_disk = {path};
+      }
+      const Outcome outcome = run_program({"piece"}, host);
+      EXPECT_EQ(outcome.status, 1);
+      EXPECT_THAT(outcome.console, EndsWith("\n Cannot write file " + path + '\n'));
+      if (path != "piece.tvl") {
+        EXPECT_THAT(outcome.log, EndsWith("Cannot write file " + path + '\n'));
+      }
+      // The log and the error-line file are written whatever else fails.
+      std::map<std::string, std::string> expected = untouched;
+      if (path == "piece.tvl" || path == "tovaerr.dat") expected[path] = "earlier";
+      if (is_folder) expected.erase(path);
+      EXPECT_EQ(earlier_outputs(outcome.host), expected);
     }
   }
 }
 
-TEST(Run, MakesTheTemporaryFileNew) {
-  MemoryHost host = host_with("piece.tov");
-  host.files["./piece.tex.part"] = "planted";
+TEST(Run, ThatStopsLeavesTheEarlierTexAndMidiFilesAndTellsWhy) {
+  const Outcome outcome = run_program({"piece"}, host_with_earlier_outputs("Id c04 !"));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.log, HasSubstr(" ERROR in line 6, bar 2"));
+  EXPECT_EQ(outcome.host.files.at("tovaerr.dat"), "     6\n");
+  EXPECT_EQ(earlier_outputs(outcome.host),
+            (std::map<std::string, std::string>{
+                {"./piece.tex", "earlier"}, {"piece.mid", "earlier"}, {"piece.dbm", "earlier"}}));
+}
+
+TEST(Run, LeavesTheTemporaryFilesOfOtherRunsAlone) {
+  MemoryHost host = host_with_earlier_outputs("Id c04 /");
+  host.files["./piece.tex.1.part"] = "another run's";
+  host.files["piece.tvl.2.part"] = "another run's";
   const Outcome outcome = run_program({"piece"}, host);
   EXPECT_EQ(outcome.status, 0);
   EXPECT_THAT(outcome.tex, EndsWith("\\bye\n"));
-  EXPECT_FALSE(outcome.host.files.contains("./piece.tex.part"));
+  EXPECT_THAT(outcome.log, EndsWith(" Bytes used:      9    15\n"));
+  EXPECT_EQ(earlier_outputs(outcome.host), (std::map<std::string, std::string>{{"./piece.tex.1.part", "another run's"},
+                                                                               {"piece.tvl.2.part", "another run's"}}));
 }
 
 TEST(Run, EndsWithAMessageWhenMemoryRunsOut) {

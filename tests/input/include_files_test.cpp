@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "common/text.h"
 #include "support/piece.h"
 
 namespace tov::test {
 namespace {
 
+using namespace std::string_literals;
 using testing::EndsWith;
 using testing::HasSubstr;
 
@@ -31,12 +33,10 @@ TEST(IncludeFiles, ThatCannotBeUsedEndTheRun) {
   host.files["locked"] = "";
   host.unreadable = {"locked"};
   host.files["long"] = std::string(9599, '\n');
-  host.files["itself"] = "ARitself\n";
   const std::pair<std::string, std::string> failures[] = {
       {"ARnone", "Could not find lib/none, stopping.\n"},
       {"ARlocked", "Cannot read file locked\n"},
       {"ARlong", "Too many lines in input file\n"},
-      {"ARitself", "Too many lines in input file\n"},
   };
   for (const auto& [music, message] : failures) {
     const Outcome outcome = run_text(Piece{.music = music}.text(), host);
@@ -47,9 +47,43 @@ TEST(IncludeFiles, ThatCannotBeUsedEndTheRun) {
               EndsWith("No other directory defined by TOVMODDIR, stopping\n"));
 }
 
+TEST(IncludeFiles, ThatIncludeEachOtherStopAtTheLineThatWouldGoTooDeep) {
+  MemoryHost host;
+  host.files = {{"itself", "ARitself\n"}, {"one", "c04 /\nARother\n"}, {"other", "ARone\n"}};
+  for (int depth = 1; depth < 20; ++depth) host.files["nest" + std::to_string(depth)] = concat("ARnest", depth + 1);
+  host.files["nest20"] = "c04 /";
+  EXPECT_EQ(run_text(Piece{.music = "ARnest1"}.text(), host).status, 0);
+  host.files["nest20"] = "ARnest21";
+  for (const std::string music : {"ARitself", "ARone", "ARnest1"}) {
+    const Outcome outcome = run_text(Piece{.music = music}.text(), host);
+    expect_error(outcome, 2, "Include files include each other or nest too deeply");
+    EXPECT_THAT(outcome.console, HasSubstr("description given below\n\n ERROR in line "));
+  }
+}
+
+TEST(IncludeFiles, AndTheInputMustBeRegularFiles) {
+  MemoryHost host = host_with_library();
+  host.others = {"pipe", "lib/far"};
+  host.files["pipe"] = "";
+  expect_error(run_text(Piece{.music = "c04 /\nA ARpipe"}.text(), host), 5, "An include file must be a regular file");
+  const Outcome found_further = run_text(Piece{.music = "ARfar"}.text(), host);
+  expect_error(found_further, 3, "An include file must be a regular file");
+  EXPECT_THAT(found_further.log, HasSubstr("Could not find far, checking further.\n\n ERROR in line 6, bar 1"));
+
+  host.others = {"lib/tov.mod"};
+  host.files["lib/tov.mod"] = "";
+  EXPECT_THAT(
+      run_text(Piece{.music = "c04 /"}.text(), host).log,
+      EndsWith("Opening global include file lib/tov.mod\nCannot read file lib/tov.mod, which is not a regular file\n"));
+  host.others = {"piece.tov"};
+  const Outcome job = run_text("", host);
+  EXPECT_EQ(job.status, 1);
+  EXPECT_THAT(job.log, EndsWith("Opening piece.tov\nCannot read file piece.tov, which is not a regular file\n"));
+}
+
 TEST(IncludeFiles, AreNamedWithoutControlCharacters) {
   const Rejection rejections[] = {
-      {"c04 /\nARnear" + std::string(1, '\0') + "/x", 7, "Illegal control character in file name"},
+      {"c04 /\nARnear" + std::string(1, '\0') + "/x", 7, "Illegal control character in input"},
       {"c04 /\nA ARne\tar", 7, "Illegal control character in file name"},
   };
   for (const auto& [music, column, message] : rejections) {
@@ -76,6 +110,43 @@ TEST(ErrorReport, ShowsTheEndOfALongLine) {
                             std::string(23, ' ') + "Mx" + std::string(49, ' ') + '\n' + std::string(29, ' ') + "^\n";
   EXPECT_THAT(outcome.console, EndsWith("\n\n ERROR in line 6, bar 1 " + lines));
   EXPECT_THAT(outcome.log, EndsWith("\n ERROR in line 6, bar 1" + lines));
+}
+
+TEST(ErrorReport, ShowsControlCharactersVisiblyWithTheMarksAbove) {
+  const Outcome outcome = run_text(Piece{.music = "\\a\tb\\ c04 !"}.text());
+  const std::string lines =
+      std::string(12, ' ') + "v\n \\a^Ib\\ c04 !" + std::string(67, ' ') + '\n' + std::string(12, ' ') + "^\n";
+  EXPECT_THAT(outcome.console, HasSubstr(" ERROR in line 6, bar 2 This character is not allowed here\n" + lines));
+  EXPECT_THAT(outcome.log, EndsWith(" ERROR in line 6, bar 2This character is not allowed here\n" + lines));
+
+  MemoryHost host;
+  host.files["near"] = "%\x1b]0;title\x07\x7f\nc04 /\n";
+  const Outcome echoed = run_text(Piece{.music = "ARnear"}.text(), host);
+  EXPECT_EQ(echoed.status, 0);
+  EXPECT_THAT(echoed.console, HasSubstr("\n %^[]0;title^G^?\n"));
+  EXPECT_THAT(echoed.log, HasSubstr("\n%^[]0;title^G^?\n"));
+}
+
+TEST(ErrorReport, RefusesControlCharactersButTabsInTextsForTheTexFile) {
+  const std::string setup = "1 1 4 4 4 4 0 0\n1 1 20 0\n";
+  const std::pair<std::string, int> refused[] = {
+      {setup + "Fl\x1b[2Jute\nt\n./\nc04 /\n", 3},
+      {setup + "\nt\n./\nTt\nSo\0nata\nc04 /\n"s, 3},
+      {setup + "\nt\n./\nc04 \\mark\x01\\ /\n", 10},
+      {setup + "\nt\n./\nc04 /\nARin\x1b"
+               "c\n",
+       5},
+  };
+  for (const auto& [text, column] : refused) {
+    SCOPED_TRACE(text);
+    const Outcome outcome = run_text(text);
+    expect_error(outcome, column, "Illegal control character in input");
+    EXPECT_EQ(outcome.console.find('\x1b'), std::string::npos);
+    EXPECT_EQ(find_control_character(outcome.log.substr(0, outcome.log.find('\n'))), std::string::npos);
+  }
+  const Outcome tab = run_text(setup + "Fl\tute\nt\n./\nTt\nSo\tnata\nc04 /\n");
+  EXPECT_EQ(tab.status, 0);
+  EXPECT_THAT(tab.tex, HasSubstr("{So\tnata}"));
 }
 
 }  // namespace

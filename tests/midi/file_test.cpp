@@ -27,7 +27,7 @@ TEST(MidiFile, HoldsAConductorAndATrackForTheVoice) {
       "\x81\x70\x90\x3C\x7F\0\x90\x37\x7F\x85\x46\x80\x3C\0\0\x80\x37\0\0\xFF\x2F\0"s;
   EXPECT_EQ(outcome.midi, header + conductor + voice);
   EXPECT_THAT(outcome.log, EndsWith("\n \nWriting piece.mid\nMIDI instrument  0 is  73\n Bytes used:     18    15\n"));
-  EXPECT_FALSE(outcome.host.exists("piece.dbm"));
+  EXPECT_FALSE(outcome.host.files.contains("piece.dbm"));
 }
 
 TEST(MidiFile, TheDumpShowsTheSameBytes) {

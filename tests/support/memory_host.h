@@ -18,31 +18,37 @@ class MemoryHost final : public Host {
   std::set<std::string> unreadable;
   std::set<std::string> exhausting;  // reading one of these runs out of memory
   std::set<std::string> full_disk;   // a write to a path that starts with one of these stops halfway
+  std::set<std::string> others;      // named pipes and folders, which are not regular files
   std::deque<std::string> typed_lines;
   std::string console;
 
-  bool exists(const std::string& path) override { return is_file_name(path) && files.contains(path); }
+  FileKind kind_of(const std::string& path) override {
+    if (!is_file_name(path)) return FileKind::none;
+    if (others.contains(path)) return FileKind::other;
+    return files.contains(path) ? FileKind::regular : FileKind::none;
+  }
 
   std::optional<std::string> read_file(const std::string& path) override {
-    if (!exists(path) || unreadable.contains(path)) return std::nullopt;
+    if (kind_of(path) != FileKind::regular || unreadable.contains(path)) return std::nullopt;
     if (exhausting.contains(path)) throw std::bad_alloc();
     return files.at(path).substr(0, max_read_bytes + 1);
   }
 
-  bool write_file(const std::string& path, std::string_view contents) override {
-    if (!is_file_name(path)) return false;
-    bool fails = false;
-    for (const std::string& start : full_disk) fails = fails || path.starts_with(start);
-    files[path] = fails ? contents.substr(0, contents.size() / 2) : contents;
-    return !fails;
-  }
-
-  bool create_file(const std::string& path, std::string_view contents) override {
-    return !files.contains(path) && write_file(path, contents);
+  std::optional<std::string> write_temporary(const std::string& path, std::string_view contents) override {
+    if (!is_file_name(path)) return std::nullopt;
+    for (const std::string& start : full_disk) {
+      if (path.starts_with(start)) return std::nullopt;
+    }
+    std::string name;
+    do {
+      name = path + '.' + std::to_string(++temporaries_made_) + ".part";
+    } while (files.contains(name) || others.contains(name));
+    files[name] = contents;
+    return name;
   }
 
   bool rename(const std::string& from, const std::string& to) override {
-    if (!exists(from) || !is_file_name(to)) return false;
+    if (kind_of(from) != FileKind::regular || !is_file_name(to) || others.contains(to)) return false;
     files[to] = std::move(files.extract(from).mapped());
     return true;
   }
@@ -67,6 +73,8 @@ class MemoryHost final : public Host {
     const auto entry = table.find(key);
     return entry == table.end() ? std::nullopt : std::optional(entry->second);
   }
+
+  int temporaries_made_ = 0;
 };
 
 }  // namespace tov::test

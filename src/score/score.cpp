@@ -131,7 +131,7 @@ void ScoreWriter::show_progress(const NextBar& bar) {
 
 BarStart ScoreWriter::cross_bar_line(const NextBar& bar) {
   changes_.start_bar(bar);
-  BarStart start;
+  BarStart start{.starts_system = bar.starts_system};
   if (bar.starts_system || changes_.show()) {
     start.multibar_rest_shift = multibar_rest_shift * static_cast<float>(survey_.setup.music_size);
   }

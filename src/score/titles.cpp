@@ -44,9 +44,9 @@ void Titles::add(const music::TitleLine& line) {
 void Titles::write(const music::Ensemble& ensemble, const layout::Page& page, bool shrunk,
                    const music::HeaderText* heading) {
   const auto glue_of = [&](float units) { return glue_height(units, page, shrunk); };
-  const std::string start =
-      concat("\\znotes", ensemble.separators_up_to(ensemble.staves() - 1), "\\zcharnote{",
-             waiting_ && !shrunk ? level_ : usual_level, "}{\\titles", glue_argument(glue_of(glue::top)));
+  const int level = waiting_ && !shrunk ? level_ : usual_level;
+  const std::string start = concat("\\znotes", ensemble.separators_up_to(ensemble.staves() - 1), "\\zcharnote{", level,
+                                   "}{\\titles", glue_argument(glue_of(glue::top)));
   if (!waiting_) {
     document_.line(start, "{}{0}{}{0}{}{0}}\\en%");
     return;
@@ -59,7 +59,7 @@ void Titles::write(const music::Ensemble& ensemble, const layout::Page& page, bo
     // The heading's line is where the titles end.
     const float last_glue = composer_.empty() ? 0 : glue_of(glue::after_composer);
     const float last_line_height = composer_.empty() ? title_glue : last_glue;
-    const float room = std::max(0.0F, heading_room(*heading) - last_line_height);
+    const float room = std::max(0.0F, heading_room(*heading, level) - last_line_height);
     if (room > 0) composer = concat('{', composer_, '}', glue_argument(last_glue + room));
   }
   document_.line('{', title_, '}', glue_argument(title_glue), composer, "}\\en%");
@@ -68,11 +68,13 @@ void Titles::write(const music::Ensemble& ensemble, const layout::Page& page, bo
   waiting_ = false;
 }
 
-/// How high above the heading's line the titles' last line must stand. In interlines.
-float Titles::heading_room(const music::HeaderText& heading) const {
+/// How high the titles' last line must stand above the foot of the titles, which are set at `titles_level`, so that
+/// the heading below keeps clear. In interlines.
+float Titles::heading_room(const music::HeaderText& heading, int titles_level) const {
   constexpr float internotes_per_interline = 2;
   const float type = heading_room_points * staff_height_interlines / static_cast<float>(music_size_);
-  return type + static_cast<float>(std::max(0, heading.raise_levels)) / internotes_per_interline;
+  const int heading_over_titles = usual_level + heading.raise_levels - titles_level;
+  return type + static_cast<float>(heading_over_titles) / internotes_per_interline;
 }
 
 void Titles::warn_of_missing_title() {

@@ -24,7 +24,7 @@ class Titles {
  private:
   static constexpr int usual_level = 16;
 
-  float heading_room(const music::HeaderText& heading) const;
+  float heading_room(const music::HeaderText& heading, int titles_level) const;
   void warn_of_missing_title();
 
   tex::Document& document_;

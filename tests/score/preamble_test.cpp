@@ -82,6 +82,16 @@ TEST(Titles, StandAboveTheFirstSystemsHeading) {
   expect_excerpts(excerpts);
 }
 
+// Titles raised by 4 levels stand 2 interlines higher already: the glue under them need only be 1 interline.
+TEST(Titles, RaisedStandAboveTheHeadingWithLessGlue) {
+  const std::string bars = "c04 | c | c | c | c | c | c | c | c | c | c | c /";
+  const auto titles = [&](const std::string& title) {
+    return typeset({.music = "Av\nTc\nOp. 1\n" + title + "\nSonata\nh\nI. Allegro\n" + bars, .systems = 12});
+  };
+  EXPECT_THAT(titles("Tt"), HasSubstr("{Sonata}{1.0}{Op. 1}{3.0}}\\en"));
+  EXPECT_THAT(titles("Tt+4"), HasSubstr("{Sonata}{1.0}{Op. 1}{1.0}}\\en"));
+}
+
 TEST(Titles, WaitForTheNextPageAndKeepOnlyTheTitle) {
   const std::string tex =
       typeset({.music = "Ti\nFlute\nTt\nSonata\nc04 /\nTc\nAnon\nc /\nc /", .pages = 3, .systems = 3});

@@ -14,6 +14,10 @@ namespace {
 using music::dots_of;
 using music::Stem;
 
+// MusiXTeX draws a stem 3.5 interlines long, a level more than the length that the beams and marks reckon with;
+// figures under a stem go by what is drawn. In levels.
+constexpr int drawn_stem_levels = 7;
+
 /// A note's macro with each side of its stem, and the rest's name. The whole note and the breve have no stem.
 struct Macros {
   std::string_view note_up;
@@ -121,7 +125,7 @@ std::string NoteWriter::centred_rest(const Site& site, std::optional<music::Orna
 void NoteWriter::lower_figures(const Site& site, Stem stem, int duration) {
   const std::optional<int> line = site.voice.voice->figure_line;
   if (!line) return;
-  const int reach = stem == Stem::down && duration < music::whole ? nearest(stem_length) : 0;
+  const int reach = stem == Stem::down && duration < music::whole ? drawn_stem_levels : 0;
   drops_.reach(*line, site.middle_line() - site.written_level() + reach);
 }
 

@@ -70,7 +70,7 @@ void BarWriter::write_group(const music::Block& block, const bar::Bar& bar, cons
       line_.add("\\nextvoice");
     } else {
       if (voice.staff > 0) line_.add(block.ensemble.separator_after(voice.staff - 1));
-      if (starts_block && voice.staff + 1 == block.ensemble.staves()) write_texts(block, start.header_level);
+      if (starts_block && voice.staff + 1 == block.ensemble.staves()) write_texts(block, start);
     }
     write_voice(bar, group, index);
   }
@@ -78,9 +78,11 @@ void BarWriter::write_group(const music::Block& block, const bar::Bar& bar, cons
   line_.end();
 }
 
-void BarWriter::write_texts(const music::Block& block, int header_level) {
+/// A heading at the start of a system begins over its clef; one inside a system, at its own bar.
+void BarWriter::write_texts(const music::Block& block, const BarStart& start) {
   if (block.header) {
-    line_.add("\\zcharnote{", Padded{header_level + block.header->raise_levels, 2}, "}{\\bigfont\\kern-30pt ");
+    line_.add("\\zcharnote{", Padded{start.header_level + block.header->raise_levels, 2}, "}{\\bigfont",
+              start.starts_system ? "\\kern-30pt " : " ");
     line_.add(block.header->text, '}');
   }
   if (block.lower_text) line_.add("\\zcharnote{-6}{\\tempo\\kern-10pt ", *block.lower_text, '}');

@@ -25,6 +25,7 @@ namespace tov::score {
 
 /// What the bar line and the system mean for the bar that follows.
 struct BarStart {
+  bool starts_system = false;
   int header_level = 16;          // before the user's own shift
   float multibar_rest_shift = 0;  // in points
 };
@@ -53,7 +54,7 @@ class BarWriter {
   void start_bar(const music::Block& block, const bar::Bar& bar);
   void write_group(const music::Block& block, const bar::Bar& bar, const bar::SpacingBlock& group,
                    const BarStart& start);
-  void write_texts(const music::Block& block, int header_level);
+  void write_texts(const music::Block& block, const BarStart& start);
   void sort_by_voice(const bar::Bar& bar, const bar::SpacingBlock& group);
   void write_voice(const bar::Bar& bar, const bar::SpacingBlock& group, int index);
   float skip(int steps, float now, float gap, FigureQueue& figures);

@@ -22,7 +22,7 @@ tex::Fixed printed_staff_distance(float distance, const scan::Survey& survey) {
 
 Pages::Pages(tex::Document& document, const scan::Survey& survey, std::span<const layout::Page> pages,
              Reporter& reporter)
-    : document_(document), survey_(survey), pages_(pages), titles_(document, reporter) {
+    : document_(document), survey_(survey), pages_(pages), titles_(document, survey.setup.music_size, reporter) {
   open(survey.first_page_may_shrink);
 }
 
@@ -51,8 +51,8 @@ void Pages::turn(const music::Style& style) {
   document_.line("\\interstaff{", printed, "}\\contpiece");
 }
 
-void Pages::write_top(const music::Block& block) {
-  titles_.write(block.ensemble, page(), shrunk_ && block.style.may_shrink);
+void Pages::write_top(const music::Block& block, const music::HeaderText* heading) {
+  titles_.write(block.ensemble, page(), shrunk_ && block.style.may_shrink, heading);
   if (block.style.postscript_header) document_.line("\\special{header=psslurs.pro}%");
 }
 

@@ -37,7 +37,8 @@ class Pages {
 
   /// Between the end of one system and the start of the next.
   void turn(const music::Style& style);
-  void write_top(const music::Block& block);
+  /// The heading, if any, is the one that the page's first system shows.
+  void write_top(const music::Block& block, const music::HeaderText* heading);
   void end_last();
 
  private:

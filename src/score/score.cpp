@@ -47,7 +47,7 @@ class ScoreWriter {
   int break_system(const NextBar& bar);
   int bar_number_raise(const NextBar& bar);
   void start_movement(const NextBar& bar, const music::Movement& movement);
-  void break_page(const music::Block& block);
+  void break_page(const music::Block& block, const music::HeaderText* heading);
   void enter_system();
 
   tex::Document& document_;
@@ -91,7 +91,7 @@ void ScoreWriter::write_block(const music::Block& block) {
     if (movement.system > 0) movements_.push_back(movement);
   }
 
-  if (bars_written_ == 0) pages_.write_top(block);
+  if (bars_written_ == 0) pages_.write_top(block, block.header ? &*block.header : nullptr);
   for (int index = 0; index < count_of(block.bars); ++index) write_bar(block, index);
   bar_lines_.end_block(block);
 }
@@ -132,7 +132,7 @@ void ScoreWriter::show_progress(const NextBar& bar) {
 
 BarStart ScoreWriter::cross_bar_line(const NextBar& bar) {
   changes_.start_bar(bar);
-  BarStart start;
+  BarStart start{.starts_system = bar.starts_system};
   if (bar.starts_system || changes_.show()) {
     start.multibar_rest_shift = multibar_rest_shift * static_cast<float>(survey_.setup.music_size);
   }
@@ -169,7 +169,7 @@ int ScoreWriter::break_system(const NextBar& bar) {
     start_movement(bar, *movement);
   }
   if (pages_.is_full()) {
-    break_page(block);
+    break_page(block, bar.index == 0 && block.header ? &*block.header : nullptr);
   } else {
     changes_.break_line();
   }
@@ -202,11 +202,11 @@ void ScoreWriter::start_movement(const NextBar& bar, const music::Movement& move
   }
 }
 
-void ScoreWriter::break_page(const music::Block& block) {
+void ScoreWriter::break_page(const music::Block& block, const music::HeaderText* heading) {
   changes_.end_page();
   pages_.turn(block.style);
   changes_.start_page();
-  pages_.write_top(block);
+  pages_.write_top(block, heading);
 }
 
 void ScoreWriter::enter_system() {

@@ -12,20 +12,24 @@ namespace tov::score {
 
 class Titles {
  public:
-  Titles(tex::Document& document, Reporter& reporter) : document_(document), reporter_(reporter) {}
+  Titles(tex::Document& document, int music_size, Reporter& reporter)
+      : document_(document), reporter_(reporter), music_size_(music_size) {}
 
   /// The line waits for the next page.
   void add(const music::TitleLine& line);
 
-  void write(const music::Ensemble& ensemble, const layout::Page& page, bool shrunk);
+  /// A heading of the page's first system stands under the titles.
+  void write(const music::Ensemble& ensemble, const layout::Page& page, bool shrunk, const music::HeaderText* heading);
 
  private:
   static constexpr int usual_level = 16;
 
+  float heading_room(const music::HeaderText& heading, int titles_level) const;
   void warn_of_missing_title();
 
   tex::Document& document_;
   Reporter& reporter_;
+  int music_size_;
   std::string instrument_;
   std::string title_;  // stays for later title blocks that give none
   std::string composer_;

@@ -59,12 +59,11 @@ TEST(NoteWriter, TremoloStrokesComeBeforeTheirNote) {
   expect_excerpts(excerpts);
 }
 
+// A stem that points down is drawn 7 levels long, so the figures under a half D5 go 5 levels below the staff.
 TEST(NoteWriter, FiguresDropBelowTheLowestFiguredNote) {
   const Excerpt excerpts[] = {
-      {"c24 6 a23 /", R"(\figdrop= 6 )"},
-      {"c24l 6 c /", R"(\figdrop=12 )"},
-      {"c04l 6 /", R"(\figdrop= 6 )"},
-      {"c26 6 c /", R"(\figdrop= 4 )"},
+      {"c24 6 a23 /", R"(\figdrop= 6 )"}, {"c24l 6 c /", R"(\figdrop=13 )"}, {"d25 6 d /", R"(\figdrop= 5 )"},
+      {"c04l 6 /", R"(\figdrop= 6 )"},    {"c26 6 c /", R"(\figdrop= 4 )"},
   };
   expect_excerpts(excerpts);
 }

@@ -44,6 +44,13 @@ TEST(BarWriter, TextsGoOnTheTopStaffOnceInTheirBlock) {
   EXPECT_EQ(tex.find("Largo"), tex.rfind("Largo"));
 }
 
+// Over a system's clef the heading starts further left; inside a system it starts at its bar.
+TEST(BarWriter, AHeadingInsideASystemStartsAtItsBar) {
+  const std::string tex = typeset({.music = "h\nLargo\nc04 /\nh\nTrio\nc04 /"});
+  EXPECT_THAT(tex, HasSubstr(R"(\zcharnote{16}{\bigfont\kern-30pt Largo}\wh c)"));
+  EXPECT_THAT(tex, HasSubstr(R"(\zcharnote{16}{\bigfont Trio}\wh c)"));
+}
+
 TEST(BarWriter, ShiftsAndStemLengthsAreTakenBack) {
   const Excerpt excerpts[] = {
       {"XS2.5p c24 d /", R"(\off{2.5pt}\hu c\off{-2.5pt}\hu d)"},

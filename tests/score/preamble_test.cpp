@@ -70,6 +70,28 @@ TEST(Titles, ShareThePagesGlue) {
   expect_excerpts(excerpts);
 }
 
+// A heading in the first system stands at the titles' foot: they end 15 pt, 3 interlines, above it, more when it is
+// raised; more glue than that the page keeps.
+TEST(Titles, StandAboveTheFirstSystemsHeading) {
+  const Excerpt excerpts[] = {
+      {"Tt\nSonata\nTc\nOp. 1\nh\nI. Allegro\nc04 /", "{Sonata}{2.0}{Op. 1}{3.0}}\\en"},
+      {"Tt\nSonata\nh\nI. Allegro\nc04 /", "{Sonata}{2.0}{}{1.0}}\\en"},
+      {"Tt\nSonata\nTc\nOp. 1\nh+4\nI. Allegro\nc04 /", "{Sonata}{2.0}{Op. 1}{5.0}}\\en"},
+      {"Av\nTt\nSonata\nTc\nOp. 1\nh\nI. Allegro\nc04 /", "{Op. 1}{20.4}}\\en"},
+  };
+  expect_excerpts(excerpts);
+}
+
+// Titles raised by 4 levels stand 2 interlines higher already: the glue under them need only be 1 interline.
+TEST(Titles, RaisedStandAboveTheHeadingWithLessGlue) {
+  const std::string bars = "c04 | c | c | c | c | c | c | c | c | c | c | c /";
+  const auto titles = [&](const std::string& title) {
+    return typeset({.music = "Av\nTc\nOp. 1\n" + title + "\nSonata\nh\nI. Allegro\n" + bars, .systems = 12});
+  };
+  EXPECT_THAT(titles("Tt"), HasSubstr("{Sonata}{1.0}{Op. 1}{3.0}}\\en"));
+  EXPECT_THAT(titles("Tt+4"), HasSubstr("{Sonata}{1.0}{Op. 1}{1.0}}\\en"));
+}
+
 TEST(Titles, WaitForTheNextPageAndKeepOnlyTheTitle) {
   const std::string tex =
       typeset({.music = "Ti\nFlute\nTt\nSonata\nc04 /\nTc\nAnon\nc /\nc /", .pages = 3, .systems = 3});

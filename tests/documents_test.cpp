@@ -1,6 +1,8 @@
 // The examples, and the complete pieces that the documents show, must work as they stand.
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -58,6 +60,28 @@ TEST(Documents, EveryCompletePieceInThemRuns) {
       expect_sound(text.substr(start, text.find("```", start) - start));
     }
   }
+}
+
+// Every picture that a document shows is there, and every picture in the pictures folder is shown somewhere.
+TEST(Documents, ShowEveryPictureThatTheyHave) {
+  const std::regex picture_link(R"(\]\(([^)]+\.png)\))");
+  std::set<std::filesystem::path> shown;
+  for (const char* name : {"README.md", "docs/language.md"}) {
+    const std::string text = contents_of(root / name);
+    for (std::sregex_iterator link(text.begin(), text.end(), picture_link), end; link != end; ++link) {
+      const std::filesystem::path picture = (root / name).parent_path() / (*link)[1].str();
+      EXPECT_TRUE(std::filesystem::is_regular_file(picture)) << name << " shows " << (*link)[1] << ", which is missing";
+      shown.insert(std::filesystem::weakly_canonical(picture));
+    }
+  }
+  int pictures = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(root / "docs/pictures")) {
+    if (entry.path().extension() != ".png") continue;
+    EXPECT_TRUE(shown.contains(std::filesystem::canonical(entry.path())))
+        << entry.path().filename() << " is shown nowhere";
+    ++pictures;
+  }
+  EXPECT_GT(pictures, 0);
 }
 
 }  // namespace

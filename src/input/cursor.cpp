@@ -157,9 +157,10 @@ bool Cursor::next_stored_line() {
 /// TeX stops on a NUL or another control character in the texts that it is given; a tab is read as a blank.
 void Cursor::refuse_control_characters() const {
   if (text_.starts_with('%')) return;  // a comment goes nowhere
-  for (int column = 1; column <= count_of(text_); ++column) {
-    const char c = at(column);
-    if (is_control_character(c) && c != '\t') fail("Illegal control character in input!", column);
+  for (std::size_t position = find_control_character(text_); position != std::string_view::npos;) {
+    if (text_[position] != '\t') fail("Illegal control character in input!", static_cast<int>(position) + 1);
+    const std::size_t next = find_control_character(text_.substr(position + 1));
+    position = next == std::string_view::npos ? next : position + 1 + next;
   }
 }
 

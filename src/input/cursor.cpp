@@ -50,7 +50,7 @@ void Cursor::skip_to_blank() {
 Number Cursor::number() {
   const int first = column_;
   while (is_digit_or_point(peek())) ++column_;
-  if (column_ >= line_columns) reporter_.fail_on_console(concat("Found \"", take(), "\" instead of number."));
+  if (column_ >= line_columns) fail(concat("Found \"", take(), "\" instead of number."));
   const char end = peek();
   // A second point is the mark of a dotted pair.
   if (column_ > first && at(first) == '.' && current() == '.') --column_;
@@ -92,6 +92,10 @@ void Cursor::play_macro(int number) {
 
 void Cursor::report(std::string_view message, int offset) const {
   report_error(reporter_, store_[next_line_ - 1], text_, column_ + offset, bar_, message);
+}
+
+void Cursor::warn(std::string_view message, int offset) const {
+  report_error(reporter_, store_[next_line_ - 1], text_, column_ + offset, bar_, message, Severity::warning);
 }
 
 void Cursor::fail(std::string_view message, int offset) const {

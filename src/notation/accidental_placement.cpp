@@ -96,7 +96,10 @@ std::optional<Order> order_of_three(const Signs& signs) {
 
 Order best_order(const Signs& signs, const ChordOutline& outline, Reporter& reporter) {
   if (const std::optional<Order> order = order_of_three(signs)) return *order;
-  if (count_of(signs) > most_to_search) reporter.fail_on_console("Should not BEEEEEE here!");
+  if (count_of(signs) > most_to_search) {
+    throw InputFault{signs[most_to_search].head->spot, concat("A chord can have at most ", most_to_search,
+                                                              R"( accidentals unless "Ao" sets their order!)")};
+  }
   Order order = typed_order(signs);
   Order best = order;
   float least_cost = cost_of(order, signs, outline);

@@ -156,23 +156,22 @@ std::string GraceWriter::accidental(const GraceNote& note, const Site& site) {
   return concat("\\big", accidental_name(note.alteration), spell(note.level, site).padded());
 }
 
-int GraceWriter::free_slur_number() const {
+int GraceWriter::free_slur_number(const Site& site) const {
   if (const std::optional<int> number = slur_numbers_.lowest_free()) return *number;
-  reporter_.both();
-  reporter_.fail("You defined the twentyfifth slur, one too many!");
+  throw InputFault{site.note().spot, "You defined the twentyfifth slur, one too many!"};
 }
 
 /// This slur ends before any other can start, so its number need not be taken.
 void GraceWriter::start_slur_to_note(const GraceGroup& group, const Site& site) {
   if (!is_slurred_to_note(group)) return;
   line_.add(postscript_slurs_ ? "\\is" : "\\islur", slur_letter(opposite(group.stem)));
-  line_.add(tex::arg(free_slur_number()), spell(group.notes.front().level, site));
+  line_.add(tex::arg(free_slur_number(site)), spell(group.notes.front().level, site));
   if (postscript_slurs_) line_.add(group.notes.size() == 1 && slur_meets_stem(group, site) ? "{-.8}" : "{-.3}");
 }
 
 void GraceWriter::end_slur_to_note(const GraceGroup& group, const Site& site) {
   if (!is_slurred_to_note(group)) return;
-  const tex::Argument number = tex::arg(free_slur_number());
+  const tex::Argument number = tex::arg(free_slur_number(site));
   const tex::Pitch pitch = spell(site.note().rest ? group.notes.front().level : site.note().level, site);
   if (slur_meets_stem(group, site)) {
     line_.add("\\ts", number, pitch, postscript_slurs_ ? "{-.8}" : "{-.6}");
@@ -183,7 +182,7 @@ void GraceWriter::end_slur_to_note(const GraceGroup& group, const Site& site) {
 
 void GraceWriter::start_slur_to_group(const Site& site, const GraceGroup& group) {
   if (!group.slurred) return;
-  const int number = free_slur_number();
+  const int number = free_slur_number(site);
   slur_numbers_.take(number);
   awaited_[&group] = number;
   const Stem side = opposite(site.stem());

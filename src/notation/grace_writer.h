@@ -38,7 +38,7 @@ class GraceWriter {
   std::vector<float> write_beamed(const music::GraceGroup& group, const Site& site);
   std::string accidental(const music::GraceNote& note, const Site& site);
 
-  int free_slur_number() const;
+  int free_slur_number(const Site& site) const;
   void start_slur_to_note(const music::GraceGroup& group, const Site& site);
   void end_slur_to_note(const music::GraceGroup& group, const Site& site);
   void end_slur_to_group(const music::GraceGroup& group, const Site& site);

@@ -85,7 +85,7 @@ SlurTip SlurWriter::start(const Site& site, const SlurItem& item) {
   const music::Stem side = slur_side(site, item, postscript_);
   const SlurAnchor anchor = {item.level.value_or(level_beside_rest(site, side)), side};
   const SlurTip tip = place_slur_tip(site, item, anchor, postscript_);
-  const int number = take_number();
+  const int number = take_number(item);
   open_[number] = {site.voice.voice->staff, site.voice.voice->upper, item, anchor, tip.level, site.middle_line()};
 
   const std::string options = postscript_ ? concat(tie_macro(item, side), adjustment_macro(item)) : "";
@@ -107,14 +107,11 @@ SlurTip SlurWriter::end(const Site& site, const SlurItem& item) {
   return tip;
 }
 
-int SlurWriter::take_number() {
+int SlurWriter::take_number(const SlurItem& item) {
   const std::optional<int> number = numbers_.lowest_free();
   if (!number) {
-    const std::string_view ending =
-        postscript_ ? " defined the twentyfifth slur, one too many!" : " defined the twenty-fifth slur, one too many!";
-    reporter_.both();
-    reporter_.log(concat(postscript_ ? "You" : "You2", ending));
-    reporter_.fail_on_console(concat("You1", ending));
+    throw InputFault{item.spot, postscript_ ? "You defined the twentyfifth slur, one too many!"
+                                            : "You1 defined the twenty-fifth slur, one too many!"};
   }
   numbers_.take(*number);
   return *number;

@@ -49,7 +49,7 @@ class SlurWriter {
 
   SlurTip start(const Site& site, const music::SlurItem& item);
   SlurTip end(const Site& site, const music::SlurItem& item);
-  int take_number();
+  int take_number(const music::SlurItem& item);
   int number_ended_by(const Site& site, const music::SlurItem& item) const;
   void write_shape(const music::SlurItem& item, const OpenSlur& slur);
   void follow_top_slur(const music::Voice& voice, const music::SlurItem& item, int level);

@@ -28,7 +28,7 @@ void BarLines::read_symbols() {
 
 void BarLines::read_volta() {
   if (!voice_.at_bar_line()) {
-    cursor_.report(stray_volta);
+    cursor_.warn(stray_volta);
     return cursor_.skip_to_blank();
   }
   music::Volta& volta = volta_at(voice_.bar());
@@ -57,7 +57,7 @@ void BarLines::end_voice() {
     block_.closing_symbol = voice_.next().bar_symbols.left_repeat ? 'l' : last->letter;
   }
   if (!block_.voltas.empty() && block_.voltas.back().bar >= voice_.bar()) {
-    cursor_.report(stray_volta);
+    cursor_.warn(stray_volta);
     block_.voltas.pop_back();
   }
 }

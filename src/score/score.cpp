@@ -10,6 +10,7 @@
 #include "common/numbers.h"
 #include "common/progress.h"
 #include "common/text.h"
+#include "input/error_report.h"
 #include "parse/parser.h"
 #include "score/bar_lines.h"
 #include "score/bar_margin.h"
@@ -36,6 +37,8 @@ class ScoreWriter {
 
   void write_block(const music::Block& block);
   void end_piece(Score& score);
+  /// The one being written, or the last one.
+  int bar_number() const { return bar_number_; }
 
  private:
   void write_bar(const music::Block& block, int index);
@@ -63,6 +66,7 @@ class ScoreWriter {
 
   bar::BarLayout bar_layout_;
   int bars_written_ = 0;
+  int bar_number_ = 0;
   music::Clef last_top_clef_ = music::treble_clef;  // with which the last bar began
   std::deque<music::Movement> movements_;           // waiting for their systems
 };
@@ -105,6 +109,7 @@ void ScoreWriter::end_piece(Score& score) {
 void ScoreWriter::write_bar(const music::Block& block, int index) {
   const bool starts_system = systems_.next_begins_at(bars_written_);
   const NextBar next = {block, index, starts_system, starts_system && movement_is_due()};
+  bar_number_ = next.number();
   document_.line("% Bar count ", next.number());
   if (!survey_.optimise) show_progress(next);
 
@@ -231,7 +236,11 @@ Score write_score(const std::string& job, const input::LineStore& store, const s
   while (std::optional<music::Block> block = parser.next_block()) {
     if (without_bars) pass_on_texts(*without_bars, *block);
     if (recorder != nullptr) recorder->record(*block);
-    writer.write_block(*block);
+    try {
+      writer.write_block(*block);
+    } catch (const InputFault& fault) {
+      input::fail_at(reporter, store, fault.spot, writer.bar_number(), fault.message);
+    }
     if (block->bars.empty()) {
       without_bars = std::move(block);
     } else {

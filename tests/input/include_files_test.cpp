@@ -75,7 +75,7 @@ TEST(ErrorReport, ShowsTheEndOfALongLine) {
   const std::string lines = "Illegal character after \"M\" (macro)\n" + std::string(29, ' ') + "v\n ... " +
                             std::string(23, ' ') + "Mx" + std::string(49, ' ') + '\n' + std::string(29, ' ') + "^\n";
   EXPECT_THAT(outcome.console, EndsWith("\n\n ERROR in line 6, bar 1 " + lines));
-  EXPECT_THAT(outcome.log, EndsWith("\n ERROR in line 6, bar 1" + lines));
+  EXPECT_THAT(outcome.log, EndsWith("\n ERROR in line 6, bar 1 " + lines));
 }
 
 }  // namespace

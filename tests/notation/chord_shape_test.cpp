@@ -129,7 +129,7 @@ TEST(ChordShape, SearchesAmongAtMostSevenAccidentals) {
   for (int level = 10; level < 66; level += 8) heads.push_back(head(level, sharp));
   EXPECT_EQ(shifts_of(shape_of(heads)), std::vector<int>(7, 0));
   heads.push_back(head(70, sharp));
-  EXPECT_THROW(shape_of(heads), Fatal);
+  EXPECT_THROW(shape_of(heads), InputFault);
   EXPECT_EQ(shifts_of(shape_of(heads, Stem::up, true)), std::vector<int>(8, 0));
 }
 

@@ -118,8 +118,7 @@ TEST(Slurs, TwentyFourMayBeOpenAtOnce) {
 
   const Outcome outcome = run_text(Piece{concat("c04", named_slurs(25), " /")}.text());
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.console, HasSubstr("\n You1 defined the twenty-fifth slur, one too many!\n"));
-  EXPECT_THAT(outcome.log, HasSubstr("You2 defined the twenty-fifth slur, one too many!\n"));
+  expect_error(outcome, 77, "You1 defined the twenty-fifth slur, one too many");
 }
 
 TEST(Slurs, AFontSlurCannotStartOnARest) {

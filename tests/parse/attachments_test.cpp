@@ -99,8 +99,9 @@ TEST(ParsedFigures, StayWithTheirStaffAndVoice) {
   const std::string first_block = "c0 /\nc0 //\nc0 6 /\n";
   const std::string tex = typeset({.music = first_block + "c0 //\nc0 /\nc0 //\nc0 7 /", .clefs = "bt"});
   EXPECT_THAT(tex, HasSubstr(R"(\wh{''C}&\wh c\nextvoice\Figt0{7}\wh c)"));
-  expect_stops({{first_block + "c0 //\nc0 7 /\nc0 //\nc0 /", "\n Figures not allowed in >1 voice above first"}},
-               {.clefs = "bt"});
+  const Rejection third_voice[] = {
+      {first_block + "c0 //\nc0 7 /\nc0 //\nc0 /", 4, "Figures not allowed in >1 voice above first"}};
+  expect_rejections(third_voice, {.clefs = "bt"});
 }
 
 TEST(ParsedGraces, StandBeforeOrAfterTheirNote) {
@@ -162,7 +163,7 @@ TEST(ParsedAttachments, LeaveANotePlainOnlyWhereNoneHangsOnIt) {
 TEST(ParsedAttachments, WhatWaitsAtTheEndOfAVoiceHasNoEffect) {
   const Parsed parsed = parse({"c0 C8 K+0+2 Gg6 \\a\\ ( /\nd0 s /"});
   for (const char* what : {"clef change", "key change", "grace group", "lyric or TeX string", "slur start"}) {
-    EXPECT_THAT(parsed.console, HasSubstr(concat("WARNING: Voice ended with no note after ", what)));
+    EXPECT_THAT(parsed.console, HasSubstr(concat("WARNING in line 6, bar 1 Voice ended with no note after ", what)));
   }
   EXPECT_THAT(slurs_of(parsed.voice(0, 1)), ElementsAre("( 30"));
   EXPECT_EQ(parsed.voice(0, 1).opening_clef, music::treble_clef);
@@ -183,13 +184,15 @@ TEST(ParsedAttachments, WhatHasNoMeaningIsRefused) {
   expect_rejections(rejections);
 
   const std::string long_literal = concat('\\', std::string(64, 'a'), "\\\n");
-  expect_stops({
-      {"c2 D< c D> /", " Started one kind of hairpin while other is on"},
-      {"c0 oT2x /", " Unexpected character at end of ornament: x"},
-      {long_literal + long_literal + "c0 /", "\n\n Merged type-1 TeX strings longer than 128 characters"},
-      {concat("\"a~b~", std::string(103, 'c'), "\" c0 /"), " Sorry, lyric string is too long, stopping"},
-  });
-  expect_stops({{"c0 /\nc 6 /\nc 6 /", "\n\n Figures not allowed in >1 voice above first"}}, {.clefs = "btt"});
+  const Rejection found_by_the_second_pass[] = {
+      {"c2 D< c D> /", 10, "Started one kind of hairpin while other is on"},
+      {"c0 oT2x /", 7, "Unexpected character at end of ornament: x"},
+      {long_literal + long_literal + "c0 /", 67, "Merged type-1 TeX strings longer than 128 characters"},
+      {concat("\"a~b~", std::string(103, 'c'), "\" c0 /"), 110, "Sorry, lyric string is too long, stopping"},
+  };
+  expect_rejections(found_by_the_second_pass);
+  const Rejection third_voice[] = {{"c0 /\nc 6 /\nc 6 /", 3, "Figures not allowed in >1 voice above first"}};
+  expect_rejections(third_voice, {.clefs = "btt"});
 }
 
 }  // namespace

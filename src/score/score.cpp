@@ -33,7 +33,8 @@ constexpr int header_levels_above_bar_number = 15;
 /// Decides what comes when; the members know how it is written.
 class ScoreWriter {
  public:
-  ScoreWriter(tex::Document& document, const scan::Survey& survey, const layout::Layout& layout, Reporter& reporter);
+  ScoreWriter(tex::Document& document, const input::LineStore& store, const scan::Survey& survey,
+              const layout::Layout& layout, Reporter& reporter);
 
   void write_block(const music::Block& block);
   void end_piece(Score& score);
@@ -71,8 +72,8 @@ class ScoreWriter {
   std::deque<music::Movement> movements_;           // waiting for their systems
 };
 
-ScoreWriter::ScoreWriter(tex::Document& document, const scan::Survey& survey, const layout::Layout& layout,
-                         Reporter& reporter)
+ScoreWriter::ScoreWriter(tex::Document& document, const input::LineStore& store, const scan::Survey& survey,
+                         const layout::Layout& layout, Reporter& reporter)
     : document_(document),
       survey_(survey),
       reporter_(reporter),
@@ -83,8 +84,8 @@ ScoreWriter::ScoreWriter(tex::Document& document, const scan::Survey& survey, co
       changes_(document),
       bar_lines_(document, systems_.spacing(), layout.notehead_points, reporter),
       margin_(document, systems_.metrics(), systems_.spacing(), clefs_, survey.setup.music_size),
-      bar_writer_(document, survey, systems_.metrics(), systems_.spacing(), clefs_, systems_.figure_drops(), reporter) {
-}
+      bar_writer_(document, store, survey, systems_.metrics(), systems_.spacing(), clefs_, systems_.figure_drops(),
+                  reporter) {}
 
 void ScoreWriter::write_block(const music::Block& block) {
   pages_.start_block(block);
@@ -136,7 +137,7 @@ void ScoreWriter::show_progress(const NextBar& bar) {
 
 BarStart ScoreWriter::cross_bar_line(const NextBar& bar) {
   changes_.start_bar(bar);
-  BarStart start;
+  BarStart start = {.starts_system = bar.starts_system};
   if (bar.starts_system || changes_.show()) {
     start.multibar_rest_shift = multibar_rest_shift * static_cast<float>(survey_.setup.music_size);
   }
@@ -230,7 +231,7 @@ Score write_score(const std::string& job, const input::LineStore& store, const s
                   const layout::Layout& layout, midi::Recorder* recorder, Reporter& reporter) {
   Score score;
   write_preamble(score.document, job, survey, layout);
-  ScoreWriter writer(score.document, survey, layout, reporter);
+  ScoreWriter writer(score.document, store, survey, layout, reporter);
   parse::Parser parser(store, survey, score.document, recorder, reporter);
   std::optional<music::Block> without_bars;
   while (std::optional<music::Block> block = parser.next_block()) {

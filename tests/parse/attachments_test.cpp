@@ -11,6 +11,7 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Optional;
 using enum music::OrnamentKind;
 
@@ -158,6 +159,17 @@ TEST(ParsedAttachments, LeaveANotePlainOnlyWhereNoneHangsOnIt) {
   };
   for (const Plainness& row : cases)
     EXPECT_EQ(each(parse({row.music}).voice().notes, &Note::plain), row.plain) << row.music;
+}
+
+TEST(ParsedAttachments, AWarningAtTheEndOfAVoiceNamesTheBarOfItsSymbol) {
+  const Outcome outcome = run_soundly({"c44 d e f | g a b c {B /"});
+  const std::string report =
+      "\n WARNING in line 6, bar 2 Voice ended with no note after slur start, which is ignored\n" +
+      std::string(24, ' ') + "v\n";
+  EXPECT_THAT(outcome.console, HasSubstr(report));
+  EXPECT_THAT(outcome.log, HasSubstr(report));
+  EXPECT_THAT(outcome.console, Not(HasSubstr("ERROR")));
+  EXPECT_EQ(outcome.host.files.at("tovaerr.dat"), "     6\n");
 }
 
 TEST(ParsedAttachments, WhatWaitsAtTheEndOfAVoiceHasNoEffect) {

@@ -84,6 +84,9 @@ TEST(ParsedTexts, TakeTheNextLineUnlessTheyArePageDimensions) {
                                         FieldsAre(music::TitleLine::Kind::composer, "Anon.", 0)));
   const Rejection late_header[] = {{"c0\nh\nLargo\nc /", 1, R"(You entered "h" not at beginning of block)"}};
   expect_rejections(late_header);
+  const Outcome late_lower_text = run_text(Piece{"c0 /\nc44 d e f |\nl\nsotto voce\ng a b c /"}.text());
+  EXPECT_THAT(late_lower_text.console,
+              HasSubstr("\n  Bar 1\n\n ERROR in line 8, bar 3 You entered \"l\" not at beginning of block\n v\n"));
 }
 
 TEST(ParsedCommands, WriteTheirTeX) {

@@ -188,6 +188,7 @@ TEST(ScanReports, SayMoreThanTheErrorLine) {
        0,
        "\n WARNING:\n Last non-blank character is \"d\", not \"/,%\"\n ASCII code: 100\n appending <blank>/\n"},
       {{"c0 /\nc /\nd /", "bt"}, 0, " WARNING: Input ended in the middle of a block, which is left out\n"},
+      {{"c44 d e f | g a b c /\nIt96"}, 0, "\n Last non-blank character is \"6\", not \"/,%\"\n ASCII code: 54\n"},
       {{.music = "r4 c0 rm8 c0 /", .pickup = "1"},
        0,
        "\n  Bar 0  Bar 1\n Multibar rest, bars   2-   9\n  Bar 10\n Done"},
@@ -197,6 +198,12 @@ TEST(ScanReports, SayMoreThanTheErrorLine) {
     const Outcome outcome = run_text(report.piece.text());
     EXPECT_EQ(outcome.status, report.status);
     EXPECT_THAT(outcome.console, HasSubstr(report.console));
+  }
+}
+
+TEST(ScanReports, TheRestOfALineAfterAVoiceIsIgnored) {
+  for (const char* music : {"c44 d e f | c0 /garbage", "c44 d e f | c0 /% a comment"}) {
+    EXPECT_THAT(run_soundly({music}).console, HasSubstr("  Bar 1  Bar 2\n Done with first pass")) << music;
   }
 }
 

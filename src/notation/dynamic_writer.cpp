@@ -139,7 +139,6 @@ void DynamicWriter::write(const Site& site) {
   const std::span<const Dynamic> dynamics = site.note().dynamics;
   if (dynamics.empty()) return;
   const Base base = base_of(site);
-  const music::Voice& voice = *site.voice.voice;
   const int hairpin_level = base.level + hairpin_raise_levels;
   const int last = count_of(dynamics) - 1;
   for (int index = 0; index <= last; ++index) {

@@ -55,15 +55,13 @@ BeamLine fit_beam(std::span<const GraceNote> notes) {
 }  // namespace
 
 GraceWriter::GraceWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& slur_numbers,
-                         const BeamNumbers& beam_numbers, const bar::Metrics& metrics, bool postscript_slurs,
-                         Reporter& reporter)
+                         const BeamNumbers& beam_numbers, const bar::Metrics& metrics, bool postscript_slurs)
     : line_(line),
       speller_(speller),
       slur_numbers_(slur_numbers),
       beam_numbers_(beam_numbers),
       metrics_(metrics),
-      postscript_slurs_(postscript_slurs),
-      reporter_(reporter) {}
+      postscript_slurs_(postscript_slurs) {}
 
 void GraceWriter::write_before(const Site& site, float points) {
   const GraceGroup* group = site.note().graces_before();
@@ -103,7 +101,7 @@ void GraceWriter::write_beamed_after(const GraceGroup& group, const Site& site) 
 void GraceWriter::write_ahead(const GraceGroup& group, const Site& site, float points) {
   if (group.notes.size() == 1) {
     if (nearest(points) > widest_single_points) {
-      reporter_.fail_on_console("Call Dr. Kel if you really want grace note group > 99 pt");
+      throw InputFault{site.note().spot, "Call Dr. Kel if you really want grace note group > 99 pt"};
     }
     line_.add("\\shlft", tex::arg(nearest(points)), '{');
     write_single(group, site);
@@ -129,7 +127,7 @@ void GraceWriter::write_single(const GraceGroup& group, const Site& site) {
 
 std::vector<float> GraceWriter::write_beamed(const GraceGroup& group, const Site& site) {
   const BeamLine beam = fit_beam(group.notes);
-  const tex::Argument number = tex::arg(beam_numbers_.borrow());
+  const tex::Argument number = tex::arg(beam_numbers_.borrow(site.note().spot));
   line_.add("\\i", std::string(std::max(group.beams, 1), 'b'), side_letter(group.stem), number, spell(beam.level, site),
             tex::arg(beam.slope));
   start_slur_to_note(group, site);

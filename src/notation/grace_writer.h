@@ -19,7 +19,7 @@ class GraceWriter {
  public:
   /// `metrics` is kept up to date by its owner.
   GraceWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& slur_numbers, const BeamNumbers& beam_numbers,
-              const bar::Metrics& metrics, bool postscript_slurs, Reporter& reporter);
+              const bar::Metrics& metrics, bool postscript_slurs);
 
   /// The note's own group, starting so many points before it, with the whole of its slur.
   void write_before(const Site& site, float points);
@@ -51,7 +51,6 @@ class GraceWriter {
   const BeamNumbers& beam_numbers_;
   const bar::Metrics& metrics_;
   bool postscript_slurs_;
-  Reporter& reporter_;
   std::map<const music::GraceGroup*, int> awaited_;  // the numbers of the slurs that wait for their groups
 };
 

@@ -62,9 +62,8 @@ std::optional<int> level_of_coming_end(const music::Voice& voice, int bar, char 
 
 }  // namespace
 
-SlurWriter::SlurWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& numbers, bool postscript,
-                       Reporter& reporter)
-    : line_(line), speller_(speller), numbers_(numbers), postscript_(postscript), reporter_(reporter) {}
+SlurWriter::SlurWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& numbers, bool postscript)
+    : line_(line), speller_(speller), numbers_(numbers), postscript_(postscript) {}
 
 std::optional<int> SlurWriter::write(const Site& site, bool top_voice) {
   std::optional<int> level_above;
@@ -78,10 +77,7 @@ std::optional<int> SlurWriter::write(const Site& site, bool top_voice) {
 }
 
 SlurTip SlurWriter::start(const Site& site, const SlurItem& item) {
-  if (!item.level && !postscript_) {
-    reporter_.console();
-    reporter_.fail("Cannot start slur on a rest");
-  }
+  if (!item.level && !postscript_) throw InputFault{item.spot, "Cannot start slur on a rest"};
   const music::Stem side = slur_side(site, item, postscript_);
   const SlurAnchor anchor = {item.level.value_or(level_beside_rest(site, side)), side};
   const SlurTip tip = place_slur_tip(site, item, anchor, postscript_);
@@ -125,7 +121,7 @@ int SlurWriter::number_ended_by(const Site& site, const SlurItem& item) const {
       return number;
     }
   }
-  reporter_.fail_on_console("Bad place in doslur");
+  throw InputFault{item.spot, "Bad place in doslur"};
 }
 
 /// TeX draws a slur when it ends, so its shape is given just before that.

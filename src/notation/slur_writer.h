@@ -16,7 +16,7 @@ namespace tov::notation {
 
 class SlurWriter {
  public:
-  SlurWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& numbers, bool postscript, Reporter& reporter);
+  SlurWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& numbers, bool postscript);
 
   /// Starts and ends the slurs of a note and its chord notes. Returns the level of one that lies above the note.
   std::optional<int> write(const Site& site, bool top_voice);
@@ -63,7 +63,6 @@ class SlurWriter {
   tex::Speller& speller_;
   SlurNumbers& numbers_;
   bool postscript_;
-  Reporter& reporter_;
   std::array<std::optional<OpenSlur>, SlurNumbers::count> open_;  // by number
   std::optional<TopSlur> top_slur_;
 };

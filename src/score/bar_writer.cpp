@@ -26,8 +26,8 @@ BarWriter::BarWriter(tex::Document& document, const input::LineStore& store, con
     : metrics_(metrics),
       spacing_(spacing),
       line_(document),
-      mid_bar_(document, metrics, spacing, clefs, reporter),
-      clearances_(metrics, spacing, reporter),
+      mid_bar_(document, metrics, spacing, clefs),
+      clearances_(metrics, spacing),
       symbols_(line_, store, survey, metrics, drops, reporter) {}
 
 const BarEnd& BarWriter::write(const music::Block& block, bar::Bar& bar, const BarStart& start) {

@@ -82,7 +82,7 @@ ScoreWriter::ScoreWriter(tex::Document& document, const input::LineStore& store,
       systems_(document, survey, layout),
       clefs_(document),
       changes_(document),
-      bar_lines_(document, systems_.spacing(), layout.notehead_points, reporter),
+      bar_lines_(document, systems_.spacing(), layout.notehead_points),
       margin_(document, systems_.metrics(), systems_.spacing(), clefs_, survey.setup.music_size),
       bar_writer_(document, store, survey, systems_.metrics(), systems_.spacing(), clefs_, systems_.figure_drops(),
                   reporter) {}

@@ -27,8 +27,8 @@ SymbolWriter::SymbolWriter(tex::Line& line, const input::LineStore& store, const
       notes_(line.document(), speller_, drops),
       beams_(line, speller_, notes_, drops, metrics, survey.tuplet_macros, reporter),
       heads_(line, speller_, metrics, reporter),
-      slurs_(line, speller_, slur_numbers_, survey.postscript_slurs, reporter),
-      graces_(line, speller_, slur_numbers_, beams_.numbers(), metrics, survey.postscript_slurs, reporter),
+      slurs_(line, speller_, slur_numbers_, survey.postscript_slurs),
+      graces_(line, speller_, slur_numbers_, beams_.numbers(), metrics, survey.postscript_slurs),
       dynamics_(line, survey.postscript_slurs, survey.setup.music_size, metrics, store, reporter) {}
 
 void SymbolWriter::start_bar(const music::Block& block, const bar::Bar& bar, bool starts_system) {

@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 
 #include "common/text.h"
-#include "support/memory_host.h"
 
 namespace tov::notation {
 namespace {
@@ -42,9 +41,7 @@ ChordShape shape_of(const std::vector<Head>& heads, Stem stem = Stem::up, bool k
   static_cast<Head&>(note) = heads.front();
   note.chord_notes.assign(heads.begin() + 1, heads.end());
   note.keep_accidental_order = keep_order;
-  test::MemoryHost host;
-  Reporter reporter(host);
-  return shape_chord(note, stem, reporter);
+  return shape_chord(note, stem);
 }
 
 std::vector<HeadShape> heads_of(const ChordShape& shape) {

@@ -126,6 +126,7 @@ void NoteScanner::read_digit(Symbol& symbol, char digit) {
   ++symbol.digits;
   if (symbol.digits == 1) {
     duration_digit_ = digit_value(digit);
+    duration_column_ = cursor_.column();
     return;
   }
   if (symbol.digits > 2) cursor_.fail(">2 digits in note symbol!");
@@ -179,7 +180,7 @@ void NoteScanner::warn_about_octave() const {
 
 int NoteScanner::duration_of(const Symbol& symbol) {
   const auto written = [&](int dots) {
-    return music::with_dots(input::note_value(cursor_, duration_digit_, -1), dots);
+    return music::with_dots(input::note_value(cursor_, duration_digit_, duration_column_ - cursor_.column()), dots);
   };
   if (symbol.begins) return music::first_of_pair(*symbol.begins, written(std::min(symbol.dots, 1)));
   if (symbol.completes && symbol.tuplet) cursor_.fail("An xtuplet cannot be the second note of a pair!", -1);

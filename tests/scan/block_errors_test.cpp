@@ -159,7 +159,7 @@ TEST(ScanReports, SayMoreThanTheErrorLine) {
        1,
        "^\n You will have to edit older sources to meet this rqmt,\n"
        " but it was needed to allow 2-digit height adjustments.\n Sorry for the inconvenience.  --The Management\n"},
-      {{"c5"}, 1, "line 6, bar 1 You entered an invalid note-length value: 5\n  v\n"},
+      {{"c54 d e f /"}, 1, "line 6, bar 1 You entered an invalid note-length value: 5\n  v\n"},
       {{.music = "c4 c0 c2 /", .pickup = "1"}, 1, "^\n lenbar, timesofar are 64 96\n"},
       {{"c0 c /\nc /", "bt"}, 1, "\n # of bars in voice 1, current voice: 2 1\n"},
       {{"c0 /\nc0 //\nm3434", "bt"}, 1, "^\n voice number is 3\n"},

@@ -233,23 +233,23 @@ Score write_score(const std::string& job, const input::LineStore& store, const s
   write_preamble(score.document, job, survey, layout);
   ScoreWriter writer(score.document, store, survey, layout, reporter);
   parse::Parser parser(store, survey, score.document, recorder, reporter);
-  std::optional<music::Block> without_bars;
-  while (std::optional<music::Block> block = parser.next_block()) {
-    if (without_bars) pass_on_texts(*without_bars, *block);
-    if (recorder != nullptr) recorder->record(*block);
-    try {
+  try {
+    std::optional<music::Block> without_bars;
+    while (std::optional<music::Block> block = parser.next_block()) {
+      if (without_bars) pass_on_texts(*without_bars, *block);
+      if (recorder != nullptr) recorder->record(*block);
       writer.write_block(*block);
-    } catch (const InputFault& fault) {
-      input::fail_at(reporter, store, fault.spot, writer.bar_number(), fault.message);
+      if (block->bars.empty()) {
+        without_bars = std::move(block);
+      } else {
+        without_bars.reset();
+        parser.reuse(std::move(*block));
+      }
     }
-    if (block->bars.empty()) {
-      without_bars = std::move(block);
-    } else {
-      without_bars.reset();
-      parser.reuse(std::move(*block));
-    }
+    writer.end_piece(score);
+  } catch (const InputFault& fault) {
+    input::fail_at(reporter, store, fault.spot, writer.bar_number(), fault.message);
   }
-  writer.end_piece(score);
   return score;
 }
 

@@ -74,6 +74,7 @@ void place_notes(Bar& bar, std::span<const music::Clef> clefs) {
       if (slice.gap >= tolerance) position += block.step;
     }
   }
+  bar.elemskips = position;
 }
 
 }  // namespace

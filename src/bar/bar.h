@@ -67,6 +67,7 @@ struct Bar {
   std::vector<BarVoice> voices;          // in the order of the block's
   std::span<const music::Slice> slices;  // their voices index `voices`
   std::vector<SpacingBlock> blocks;
+  float elemskips = 0;  // from its start to its bar line, before extra spaces
 
   std::span<const music::Slice> slices_of(const music::Run& run) const {
     return std::span(slices).subspan(run.first, run.last - run.first + 1);

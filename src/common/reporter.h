@@ -5,11 +5,19 @@
 #include <string_view>
 
 #include "common/host.h"
+#include "common/spot.h"
 
 namespace tov {
 
 /// Ends the run with exit status 1. Whoever throws it has already told the user why.
 struct Fatal {};
+
+/// A fault of the input, found by a writer that does not hold the input's lines. Whoever holds them shows where it
+/// lies, in the error report, and ends the run.
+struct InputFault {
+  Spot spot;
+  std::string message;
+};
 
 /// Every function that takes a text writes it as one line, and shows its control characters as `append_visible` does.
 class Reporter {

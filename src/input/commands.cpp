@@ -11,7 +11,7 @@ void warn_about_saving(Cursor& cursor) {
   cursor.reporter().console();
   cursor.reporter().console();
   cursor.reporter().remark("*********WARNING*********");
-  cursor.report(R"("MS..." only put in parts by velbrink if in voice #1!)");
+  cursor.warn(R"("MS..." only put in parts by velbrink if in voice #1!)");
 }
 
 int read_macro_number(Cursor& cursor) {
@@ -105,7 +105,7 @@ music::Meter read_meter(Cursor& cursor) {
   if (beats == 0) cursor.fail("Digit 0 not allowed here!", -1);
   if (beats < 0) cursor.fail("Only the printed meter can be negative!", -1);
   const auto [numerator, denominator] = read_fraction(cursor);
-  return {beats, beat_code, music::note_value(beat_code, cursor.reporter()), numerator, denominator};
+  return {beats, beat_code, note_value(cursor, beat_code, -1), numerator, denominator};
 }
 
 std::vector<music::InstrumentKey> read_instrument_keys(Cursor& cursor, int instruments) {

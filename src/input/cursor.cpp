@@ -105,6 +105,10 @@ void Cursor::fail_too_long() const {
   fail(concat("This line is longer than ", line_columns, " characters!"), line_end - std::min(column_, line_columns));
 }
 
+void Cursor::warn(std::string_view message, int offset) const {
+  report_error(reporter_, store_[next_line_ - 1], text_, column_ + offset, bar_, message, Severity::warning);
+}
+
 void Cursor::fail(std::string_view message, int offset) const {
   report(message, offset);
   throw Fatal{};

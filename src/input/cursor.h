@@ -87,6 +87,8 @@ class Cursor {
   int bar() const { return bar_; }
   /// Shows the error report and goes on. The mark stands `offset` columns from the current one.
   void report(std::string_view message, int offset = 0) const;
+  /// The same report, for something that the run goes on without.
+  void warn(std::string_view message, int offset = 0) const;
   [[noreturn]] void fail(std::string_view message, int offset = 0) const;
   /// The same for a place that has been passed, in this bar.
   void report_at(Spot spot, std::string_view message) const;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int shown_columns = 78;
 constexpr std::string_view ellipsis = "... ";
+constexpr std::string_view warning_label = "WARNING: ";
 
 void show_line(Reporter& reporter, std::string_view text, int column) {
   std::string shown(text);
@@ -31,20 +32,28 @@ void show_line(Reporter& reporter, std::string_view text, int column) {
 }  // namespace
 
 void report_error(Reporter& reporter, const StoredLine& origin, std::string_view text, int column, int bar,
-                  std::string_view message) {
+                  std::string_view message, Severity severity) {
+  const std::string_view label = severity == Severity::error ? "ERROR" : "WARNING";
+  // A warning's own label would only repeat the report's.
+  if (severity == Severity::warning && message.starts_with(warning_label)) message.remove_prefix(warning_label.size());
   reporter.console();
-  if (origin.included) reporter.message("ERROR in include file named above, description given below");
-  const std::string place = concat(" ERROR in line ", origin.file_line, ", bar ", origin.included ? 0 : bar);
+  if (origin.included) reporter.message(concat(label, " in include file named above, description given below"));
+  const std::string place = concat(' ', label, " in line ", origin.file_line, ", bar ", origin.included ? 0 : bar);
   const std::string_view description = message.substr(0, message.find('!'));
   reporter.both();
-  reporter.console(concat(place, ' ', description));
-  reporter.log(concat(place, description));
+  reporter.both(concat(place, ' ', description));
   show_line(reporter, text, column);
   write_error_line(reporter, origin.file_line);
 }
 
-void report_error(Reporter& reporter, const LineStore& store, Spot spot, int bar, std::string_view message) {
-  report_error(reporter, store[spot.line], store[spot.line].text, spot.column, bar, message);
+void report_error(Reporter& reporter, const LineStore& store, Spot spot, int bar, std::string_view message,
+                  Severity severity) {
+  report_error(reporter, store[spot.line], store[spot.line].text, spot.column, bar, message, severity);
+}
+
+void fail_at(Reporter& reporter, const LineStore& store, Spot spot, int bar, std::string_view message) {
+  report_error(reporter, store, spot, bar, message);
+  throw Fatal{};
 }
 
 void write_error_line(Reporter& reporter, int file_line) {

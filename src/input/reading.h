@@ -6,6 +6,7 @@
 
 #include "common/text.h"
 #include "input/cursor.h"
+#include "music/duration.h"
 
 namespace tov::input {
 
@@ -61,6 +62,12 @@ inline std::optional<std::string_view> read_quoted(Cursor& cursor) {
     return rest.substr(0, length);
   }
   return std::nullopt;
+}
+
+/// The duration that the code stands for. Any other code is an input error, marked `offset` columns from the cursor.
+inline int note_value(const Cursor& cursor, int code, int offset = 0) {
+  if (!music::is_value_code(code)) cursor.fail(concat("You entered an invalid note-length value: ", code), offset);
+  return music::note_value(code);
 }
 
 /// A file's name, which stands right after the cursor, may hold no control character.

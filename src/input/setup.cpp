@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "input/cursor.h"
+#include "input/error_report.h"
 #include "input/reading.h"
 #include "music/duration.h"
 
@@ -38,10 +39,9 @@ class SetupReader {
 
   [[noreturn]] void fail_at_end() const { reporter_.fail("Input ended inside the setup data"); }
 
-  /// On the console alone, and exactly as given.
-  [[noreturn]] void refuse(std::string_view text) const {
-    reporter_.console(text);
-    throw Fatal{};
+  /// At a number that has been read before.
+  [[noreturn]] void fail_at(Spot spot, std::string_view message) const {
+    input::fail_at(reporter_, store_, spot, 0, message);
   }
 
   std::string_view text_line() {
@@ -73,10 +73,12 @@ class SetupReader {
 
   void read_ensemble() {
     const int staves = integer();
-    if (staves > music::max_voices) refuse("  In setup data, number of voices cannot exceed 24");
+    if (staves > music::max_voices) {
+      cursor_.fail(concat("In setup data, number of voices cannot exceed ", music::max_voices), -1);
+    }
     if (staves < 1) cursor_.fail("In setup data, there must be at least one staff!", -1);
     const int instruments = integer();
-    if (instruments > staves) refuse("In setup data, cannot have more instruments than staves");
+    if (instruments > staves) cursor_.fail("In setup data, cannot have more instruments than staves", -1);
     if (instruments <= 0) return read_staves_per_instrument(staves, -instruments);
     setup_.ensemble.add_instrument(staves - instruments + 1);
     for (int more = 1; more < instruments; ++more) setup_.ensemble.add_instrument(1);
@@ -97,11 +99,11 @@ class SetupReader {
     meter.beats = integer();
     if (meter.beats < 1 || meter.beats > max_beats) cursor_.fail("In setup data, a bar must have 1-255 beats!", -1);
     meter.beat_code = integer();
-    meter.beat_length = music::note_value(meter.beat_code, reporter_);
+    meter.beat_length = note_value(cursor_, meter.beat_code, -1);
     meter.printed_numerator = integer();
     meter.printed_denominator = integer();
     if (meter.printed_numerator == 0 && meter.printed_denominator > highest_meter_sign) {
-      refuse("In setup data, with mtrnmp=0, mtrdnp must be <8");
+      cursor_.fail("In setup data, with mtrnmp=0, mtrdnp must be <8", -1);
     }
     if (meter.printed_denominator < 0) cursor_.fail("In setup data, mtrdnp cannot be negative!", -1);
     setup_.pickup_beats = real();
@@ -116,10 +118,11 @@ class SetupReader {
     setup_.systems = integer();
     setup_.systems_spot = cursor_.spot(-1);
     setup_.music_size = integer();
+    const Spot music_size_spot = cursor_.spot(-1);
     setup_.indentation = real();
-    if (setup_.indentation >= 1) refuse("In setup data, fracindent must be <1");
-    if (setup_.pages > setup_.systems) reporter_.fail_on_console("Error in input file: npages > nsyst");
-    if (!is_music_size(setup_.music_size)) reporter_.fail("Musicsize must be 16, 20, 24, or 29");
+    if (setup_.indentation >= 1) cursor_.fail("In setup data, fracindent must be <1", -1);
+    if (setup_.pages > setup_.systems) fail_at(setup_.systems_spot, "Error in input file: npages > nsyst");
+    if (!is_music_size(setup_.music_size)) fail_at(music_size_spot, "Musicsize must be 16, 20, 24, or 29");
   }
 
   void read_instrument_names() {

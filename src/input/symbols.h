@@ -19,6 +19,9 @@ constexpr music::Pair pair_marked(char mark) { return mark == '.' ? music::Pair:
 /// Whether the cursor stands where the shift of an accidental may start.
 inline bool follows_accidental(const Cursor& cursor) { return is_one_of(cursor.peek(-1), "fsnA"); }
 
+/// With the cursor on the "/" that ends a voice. The rest of the line is ignored, but for the "/" of "//".
+inline bool opens_second_voice(const Cursor& cursor) { return cursor.peek() == '/'; }
+
 /// With the cursor on a dot's "d". A sign without a number would change the octave.
 inline bool dot_shift_follows(const Cursor& cursor) {
   return is_sign(cursor.peek()) && is_digit_or_point(cursor.peek(2));

@@ -19,12 +19,19 @@ int usual_systems_per_page(int staves) {
   return by_staves[std::min(staves, count_of(by_staves)) - 1];
 }
 
-[[noreturn]] void refuse_too_many_systems(int systems, int bars, Reporter& reporter) {
+/// The number of systems was set in the setup data or by an "S" command.
+[[noreturn]] void refuse_system_count(const scan::Survey& survey, const input::LineStore& store,
+                                      std::string_view message, Reporter& reporter) {
+  input::fail_at(reporter, store, survey.setup.systems_spot, survey.setup.systems_bar, message);
+}
+
+[[noreturn]] void refuse_too_many_systems(const scan::Survey& survey, int systems, const input::LineStore& store,
+                                          Reporter& reporter) {
+  const int bars = count_of(survey.bars);
   reporter.console();
   reporter.remark(concat("nsyst,ibarcnt: ", systems, ' ', bars));
   reporter.log(concat(" nsyst,ibarcnt:", Padded{systems, 5}, Padded{bars, 5}));
-  reporter.both(" There are more systems than bars.");
-  throw Fatal{};
+  refuse_system_count(survey, store, "There are more systems than bars.", reporter);
 }
 
 [[noreturn]] void refuse(std::string_view text, Reporter& reporter) {
@@ -39,21 +46,23 @@ ForcedBreak end_of_piece(const scan::Survey& survey, int staves, const input::Li
   const int bars = count_of(survey.bars);
   int systems = survey.setup.systems;
   int pages = survey.setup.pages;
-  if (pages == 0 && systems == 0) reporter.fail_on_console("When npages=0, must set nsyst=bars/syst, not 0");
+  if (pages == 0 && systems == 0) {
+    refuse_system_count(survey, store, "When npages=0, must set nsyst=bars/syst, not 0", reporter);
+  }
   if (bars == 0) refuse("There are no bars in the input.", reporter);
   if (pages == 0) {
     systems = divide_up(bars, systems);
     pages = divide_up(systems, usual_systems_per_page(staves));
   }
-  if (systems > bars) refuse_too_many_systems(systems, bars, reporter);
+  if (systems > bars) refuse_too_many_systems(survey, systems, store, reporter);
   if (systems > max_systems) {
-    input::report_error(reporter, store, survey.setup.systems_spot, survey.setup.systems_bar,
+    refuse_system_count(survey, store,
                         concat("MusiXTeX takes at most ", max_systems,
                                " systems: ask for fewer, with more bars to a system, or split the piece into several "
-                               "files!"));
-    throw Fatal{};
+                               "files!"),
+                        reporter);
   }
-  if (pages > systems) refuse("npages > nsyst in input.  Please fix the input.", reporter);
+  if (pages > systems) refuse_system_count(survey, store, "npages > nsyst in input.  Please fix the input.", reporter);
   return {.bar = bars, .system = systems, .page = pages};
 }
 

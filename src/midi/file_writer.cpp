@@ -24,6 +24,38 @@ void append_hexadecimal(std::string& text, int byte, int width) {
   append(text, byte < 16 ? ' ' : digits[byte / 16], digits[byte % 16]);
 }
 
+constexpr bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+/// What an accidental's control word reads as in plain text; any other control word is left out.
+std::string_view plain_control_word(std::string_view word) {
+  if (word == "flat") return "b";
+  if (word == "sharp") return "#";
+  return "";
+}
+
+/// A track name is plain text, so an instrument's name loses its TeX: math shifts, braces and control words.
+std::string plain_name(std::string_view tex) {
+  std::string plain;
+  for (std::size_t index = 0; index < tex.size(); ++index) {
+    const char c = tex[index];
+    if (c == '$' || c == '{' || c == '}') continue;
+    if (c == '~') {
+      plain += ' ';
+    } else if (c != '\\' || index + 1 == tex.size()) {
+      plain += c;
+    } else if (!is_letter(tex[index + 1])) {
+      plain += tex[++index];  // a control symbol such as "\&" stands for its character
+    } else {
+      const std::size_t start = index + 1;
+      index = start;
+      while (index < tex.size() && is_letter(tex[index])) ++index;
+      plain += plain_control_word(tex.substr(start, index - start));
+      if (index == tex.size() || tex[index] != ' ') --index;  // a blank after a control word only ends it
+    }
+  }
+  return plain;
+}
+
 }  // namespace
 
 FileWriter::FileWriter(int voices, bool with_dump) : with_dump_(with_dump) {
@@ -41,7 +73,8 @@ void FileWriter::add_conductor(const Track& track, std::string_view job, std::st
   end_track(track);
 }
 
-void FileWriter::add_voice(const Track& track, const InstrumentSettings& instrument, std::string_view name) {
+void FileWriter::add_voice(const Track& track, const InstrumentSettings& instrument, std::string_view tex_name) {
+  const std::string name = plain_name(tex_name);
   dump_ += "icm=";
   append_hexadecimal(dump_, voices_added_++, 2);
   dump_ += ' ';

@@ -18,7 +18,8 @@ class FileWriter {
   FileWriter(int voices, bool with_dump);
 
   void add_conductor(const Track& track, std::string_view job, std::string_view version);
-  void add_voice(const Track& track, const InstrumentSettings& instrument, std::string_view name);
+  /// The instrument's name is given as the score prints it, in TeX.
+  void add_voice(const Track& track, const InstrumentSettings& instrument, std::string_view tex_name);
 
   const std::string& bytes() const { return bytes_; }
   const std::string& dump() const { return dump_; }

@@ -47,6 +47,8 @@ Recorder::Recorder(const input::Setup& setup, const Settings& settings, std::bit
   } else {
     conductor_.set_meter(setup.meter);
   }
+  // Without a key event a player reads C major.
+  if (setup.key != 0) conductor_.set_key(setup.key);
 }
 
 void Recorder::add_player(int staff, bool upper, bool postscript_slurs) {
@@ -155,8 +157,7 @@ void Recorder::record_note(Player& player, const music::Note& note, const Tuning
   const std::span<Tone> tones = player.reader.read_note(note, tuning);
   // One tone for the main note, and one for each chord note.
   if (count_of(tones) > 1 + most_chord_notes) {
-    reporter_.console();
-    reporter_.fail_on_console("21 chord notes is too many for midi processor");
+    fail(head_of(note, 1 + most_chord_notes).spot, bar, "21 chord notes is too many for midi processor");
   }
   const auto outside =
       std::ranges::find_if(tones, [](const Tone& tone) { return tone.key < 0 || tone.key > highest_data_byte; });
@@ -179,8 +180,6 @@ void Recorder::conduct(const music::Block& block) {
   };
   const auto change_key = [&] {
     wait_until(block.key_change->time);
-    // A change is sent twice, a transposition once.
-    conductor_.set_key(block.key_change->key);
     conductor_.set_key(block.key_change->key);
   };
   const int pickup = block.bars.front().pickup ? block.bars.front().length : 0;
@@ -222,8 +221,7 @@ void Recorder::report_bytes_used() {
 }
 
 void Recorder::fail(Spot spot, int bar, std::string_view message) const {
-  input::report_error(reporter_, store_, spot, bar, message);
-  throw Fatal{};
+  input::fail_at(reporter_, store_, spot, bar, message);
 }
 
 }  // namespace tov::midi

@@ -88,6 +88,7 @@ struct Block {
   std::optional<MultibarRest> multibar_rest;
   std::vector<Volta> voltas;
   std::optional<char> closing_symbol;  // the letter of an "R" that stood after the bottom voice's last note
+  Spot closing_spot;                   // of that letter
 
   std::optional<HeaderText> header;
   std::optional<std::string> lower_text;

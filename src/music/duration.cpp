@@ -4,7 +4,6 @@
 #include <array>
 
 #include "common/numbers.h"
-#include "common/text.h"
 
 namespace tov::music {
 namespace {
@@ -20,18 +19,11 @@ constexpr std::array<int, 17> code_values = [] {
   return values;
 }();
 
-[[noreturn]] void refuse_note_value(int code, Reporter& reporter) {
-  reporter.console();
-  reporter.fail_on_console(concat("You entered an invalid note-length value: ", code));
-}
-
 }  // namespace
 
-int note_value(int code, Reporter& reporter) {
-  const int value = code >= 0 && code < count_of(code_values) ? code_values[code] : 0;
-  if (value == 0) refuse_note_value(code, reporter);
-  return value;
-}
+bool is_value_code(int code) { return code >= 0 && code < count_of(code_values) && code_values[code] != 0; }
+
+int note_value(int code) { return is_value_code(code) ? code_values[code] : 0; }
 
 int digit_after_whole_bar(int bar_length) {
   const int power = floor_log2(bar_length);

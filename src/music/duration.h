@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/numbers.h"
-#include "common/reporter.h"
 
 namespace tov::music {
 
@@ -16,8 +15,10 @@ inline constexpr int half = 32;
 inline constexpr int whole = 64;
 inline constexpr int breve = 128;
 
-/// The duration that a digit of the input (or 16, in a meter) stands for. Any other code ends the run.
-int note_value(int code, Reporter& reporter);
+/// Whether a digit of the input (or 16, in a meter) stands for a duration.
+bool is_value_code(int code);
+/// The duration that such a code stands for.
+int note_value(int code);
 
 /// The digit that stays in force after a rest of a whole bar; -1 for a bar of two breves or more.
 int digit_after_whole_bar(int bar_length);

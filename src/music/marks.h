@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/spot.h"
 #include "music/pitch.h"
 
 namespace tov::music {
@@ -88,6 +89,7 @@ struct SlurItem {
   std::optional<int> level;  // of the head that carries it; none on a rest
   bool on_chord_note = false;
   HeadShift head_shift = HeadShift::none;  // of that chord note, as typed
+  Spot spot;                               // of its symbol
 };
 
 inline constexpr std::array<std::string_view, 12> dynamic_marks = {"pppp", "ppp", "pp",  "p",  "mp",  "mf",

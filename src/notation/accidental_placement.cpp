@@ -94,9 +94,12 @@ std::optional<Order> order_of_three(const Signs& signs) {
   return Order{top, bottom, middle};
 }
 
-Order best_order(const Signs& signs, const ChordOutline& outline, Reporter& reporter) {
+Order best_order(const Signs& signs, const ChordOutline& outline) {
   if (const std::optional<Order> order = order_of_three(signs)) return *order;
-  if (count_of(signs) > most_to_search) reporter.fail_on_console("Should not BEEEEEE here!");
+  if (count_of(signs) > most_to_search) {
+    throw InputFault{signs[most_to_search].head->spot, concat("A chord can have at most ", most_to_search,
+                                                              R"( accidentals unless "Ao" sets their order!)")};
+  }
   Order order = typed_order(signs);
   Order best = order;
   float least_cost = cost_of(order, signs, outline);
@@ -146,7 +149,7 @@ int reach_as_typed(const Signs& signs) {
 
 }  // namespace
 
-void place_accidentals(const music::Note& note, ChordShape& shape, Reporter& reporter) {
+void place_accidentals(const music::Note& note, ChordShape& shape) {
   const Signs signs = ranked_signs(note, shape);
   if (signs.empty()) return;
   if (std::ranges::any_of(signs, &Sign::adds_shift)) {
@@ -156,7 +159,7 @@ void place_accidentals(const music::Note& note, ChordShape& shape, Reporter& rep
     return;
   }
   const ChordOutline outline = outline_of_heads(shape);
-  const Order order = note.keep_accidental_order ? typed_order(signs) : best_order(signs, outline, reporter);
+  const Order order = note.keep_accidental_order ? typed_order(signs) : best_order(signs, outline);
   set_down(order, signs, outline, shape);
 }
 

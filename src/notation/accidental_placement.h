@@ -8,6 +8,6 @@
 namespace tov::notation {
 
 /// Completes a shape whose heads are in place.
-void place_accidentals(const music::Note& note, ChordShape& shape, Reporter& reporter);
+void place_accidentals(const music::Note& note, ChordShape& shape);
 
 }  // namespace tov::notation

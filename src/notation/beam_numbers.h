@@ -13,34 +13,31 @@ class BeamNumbers {
   /// For grace notes and tremolos. Only the last of all voices has it too.
   static constexpr int spare = 0;
 
-  explicit BeamNumbers(Reporter& reporter) : reporter_(reporter) {}
-
   /// Each voice has the number that the user knows it by, but for the last of all, which has the spare one.
   static constexpr int of_voice(int voice) { return voice + 1 < count ? voice + 1 : spare; }
 
-  int take(int wanted) {
-    const int number = free_number(wanted);
+  /// The spot is that of the note that wants it.
+  int take(int wanted, Spot spot) {
+    const int number = free_number(wanted, spot);
     taken_[number] = true;
     return number;
   }
 
   /// For a beam of grace notes, which ends before any other can start.
-  int borrow() const { return free_number(spare); }
+  int borrow(Spot spot) const { return free_number(spare, spot); }
 
   void release(int number) { taken_[number] = false; }
 
  private:
   /// The number asked for, or while that is in use the highest that is not.
-  int free_number(int wanted) const {
+  int free_number(int wanted, Spot spot) const {
     if (!taken_[wanted]) return wanted;
     for (int number = count - 1; number >= 0; --number) {
       if (!taken_[number]) return number;
     }
-    reporter_.both();
-    reporter_.fail("You defined the twentyfifth beam, one too many!");
+    throw InputFault{spot, "You defined the twentyfifth beam, one too many!"};
   }
 
-  Reporter& reporter_;
   std::bitset<count> taken_;
 };
 

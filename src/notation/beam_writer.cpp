@@ -38,7 +38,6 @@ BeamWriter::BeamWriter(tex::Line& line, tex::Speller& speller, NoteWriter& notes
       drops_(drops),
       metrics_(metrics),
       tuplet_marks_(speller, metrics, tuplet_macros),
-      numbers_(reporter),
       reporter_(reporter) {}
 
 void BeamWriter::start_bar(const bar::Bar& bar) {
@@ -97,7 +96,7 @@ void BeamWriter::write_opening(const Site& site, const bar::SpacingBlock& block)
 void BeamWriter::start_strokes(const Site& site) {
   const std::optional<TremoloNote> tremolo = TremoloNote::at(site, segment_of(site));
   if (!tremolo || !tremolo->is_first() || tremolo->strokes() == 0) return;
-  state_of(site).strokes_number = numbers_.take(BeamNumbers::spare);
+  state_of(site).strokes_number = numbers_.take(BeamNumbers::spare, site.note().spot);
   tremolo->append_strokes_start(text_, state_of(site).strokes_number);
 }
 
@@ -143,7 +142,7 @@ void BeamWriter::append_beam_start(const Site& site) {
   VoiceState& state = state_of(site);
   BeamSegment& segment = state.course.segment();
   state.course.settle_line();
-  segment.number = numbers_.take(BeamNumbers::of_voice(site.voice.voice->number));
+  segment.number = numbers_.take(BeamNumbers::of_voice(site.voice.voice->number), site.note().spot);
 
   // A tremolo's beams lie beyond its free strokes.
   int beams = site.place().beams;

@@ -60,7 +60,7 @@ bool has_head_at(const ChordShape& shape, int level) {
          std::ranges::any_of(shape.others, [&](const HeadShape& head) { return head.level == level; });
 }
 
-ChordShape shape_chord(const music::Note& note, music::Stem stem, Reporter& reporter) {
+ChordShape shape_chord(const music::Note& note, music::Stem stem) {
   const int first = note.rest ? note.chord_notes.front().level : note.level;  // a rest is none of the heads
   ChordShape shape = {.main = as_typed(note), .others = {}, .lowest = first, .highest = first};
   if (!note.rest) take_in(shape, shape.main);
@@ -68,7 +68,7 @@ ChordShape shape_chord(const music::Note& note, music::Stem stem, Reporter& repo
   for (const music::Head& head : note.chord_notes) take_in(shape, shape.others.emplace_back(as_typed(head)));
   const bool placed_by_user = shape.has_head_on_left || shape.has_head_on_right;
   if (!placed_by_user) part_seconds(shape, stem);
-  place_accidentals(note, shape, reporter);
+  place_accidentals(note, shape);
   return shape;
 }
 

@@ -26,7 +26,7 @@ struct ChordShape {
   int refused_shifts = 0;               // too large to be used, which is reported when the chord is written
 };
 
-ChordShape shape_chord(const music::Note& note, music::Stem stem, Reporter& reporter);
+ChordShape shape_chord(const music::Note& note, music::Stem stem);
 /// Whether one of the heads is drawn at the level.
 bool has_head_at(const ChordShape& shape, int level);
 

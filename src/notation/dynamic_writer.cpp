@@ -8,6 +8,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "input/error_report.h"
 #include "tex/numbers.h"
 
 namespace tov::notation {
@@ -45,6 +46,7 @@ constexpr int drop_levels = 5;  // below the note or the staff
 constexpr int beam_levels = 5;  // from a head down to a beam whose own level is not known
 constexpr int hairpin_raise_levels = 2;
 constexpr int between_hairpins_tenths = 3;
+constexpr int longest_font_hairpin_points = 192;
 constexpr int under_down_stem_tenths = -5;
 
 /// The place below a note from which all its dynamics are set out.
@@ -114,14 +116,29 @@ void write_text(tex::Line& line, const Dynamic& text, const Base& base, int musi
 
 }  // namespace
 
-DynamicWriter::DynamicWriter(tex::Line& line, bool postscript, int music_size)
-    : line_(line), postscript_(postscript), music_size_(music_size) {}
+DynamicWriter::DynamicWriter(tex::Line& line, bool postscript, int music_size, const bar::Metrics& metrics,
+                             const input::LineStore& store, Reporter& reporter)
+    : line_(line),
+      postscript_(postscript),
+      music_size_(music_size),
+      metrics_(metrics),
+      store_(store),
+      reporter_(reporter) {}
+
+void DynamicWriter::start_bar(const bar::Bar& bar, bool starts_system) {
+  if (starts_system) {
+    ++system_;
+    bar_elemskips_ = 0;
+  } else if (bar_ != nullptr) {
+    bar_elemskips_ += bar_->elemskips + metrics_.bar_line_elemskips;
+  }
+  bar_ = &bar;
+}
 
 void DynamicWriter::write(const Site& site) {
   const std::span<const Dynamic> dynamics = site.note().dynamics;
   if (dynamics.empty()) return;
   const Base base = base_of(site);
-  const music::Voice& voice = *site.voice.voice;
   const int hairpin_level = base.level + hairpin_raise_levels;
   const int last = count_of(dynamics) - 1;
   for (int index = 0; index <= last; ++index) {
@@ -131,18 +148,19 @@ void DynamicWriter::write(const Site& site) {
       case Kind::mark: write_mark(line_, dynamic, base, last > 0); break;
       case Kind::text: write_text(line_, dynamic, base, music_size_); break;
       case Kind::hairpin_start:
-        start_hairpin(voice, dynamic, hairpin_level, shift + (index > 0 ? room_after(dynamics[index - 1]) : 0));
+        start_hairpin(site, dynamic, hairpin_level, shift + (index > 0 ? room_after(dynamics[index - 1]) : 0));
         break;
       case Kind::hairpin_end:
-        end_hairpin(voice, dynamic, hairpin_level, shift + (index < last ? room_before(dynamics[index + 1]) : 0));
+        end_hairpin(site, dynamic, hairpin_level, shift + (index < last ? room_before(dynamics[index + 1]) : 0));
         break;
     }
   }
 }
 
-void DynamicWriter::start_hairpin(const music::Voice& voice, const Dynamic& start, int level, int shift_tenths) {
+void DynamicWriter::start_hairpin(const Site& site, const Dynamic& start, int level, int shift_tenths) {
+  const music::Voice& voice = *site.voice.voice;
   Hairpin& hairpin = hairpins_[voice];
-  hairpin = {free_number(voice), level, start.raise_levels, std::nullopt};
+  hairpin = {free_number(voice), level, start.raise_levels, std::nullopt, system_, elemskips_to(site)};
   if (!postscript_) return line_.add("\\hpstrt", tex::arg(hairpin.number), in_noteheads(shift_tenths));
 
   const std::string macro = concat(start.crescendo ? "\\Icresc" : "\\Idecresc", tex::arg(hairpin.number));
@@ -151,16 +169,26 @@ void DynamicWriter::start_hairpin(const music::Voice& voice, const Dynamic& star
 }
 
 /// A hairpin lies level, as low as the lower of its two notes needs.
-void DynamicWriter::end_hairpin(const music::Voice& voice, const Dynamic& end, int level, int shift_tenths) {
-  const Hairpin hairpin = std::exchange(hairpins_[voice], {});
+void DynamicWriter::end_hairpin(const Site& site, const Dynamic& end, int level, int shift_tenths) {
+  const Hairpin hairpin = std::exchange(hairpins_[*site.voice.voice], {});
   const int shared_level = std::min(level, hairpin.level);
   const std::string arguments = concat(tex::arg(hairpin.number), tex::arg(shared_level + end.raise_levels));
   if (!hairpin.start_level) {
+    warn_if_cut(site, hairpin);
     return line_.add(end.crescendo ? "\\hpcend" : "\\hpdend", arguments, in_noteheads(shift_tenths));
   }
   line_.add("\\Tcresc", arguments, in_internotes(shift_tenths));
   line_.end();
   line_.document().fill(*hairpin.start_level, shared_level + hairpin.raise_levels);
+}
+
+/// A font hairpin is drawn back from its end, but no further than the font's longest, or than the start of its system.
+void DynamicWriter::warn_if_cut(const Site& site, const Hairpin& hairpin) const {
+  const float start = hairpin.system == system_ ? hairpin.elemskips : 0;
+  if ((elemskips_to(site) - start) * metrics_.points_per_elemskip <= longest_font_hairpin_points) return;
+  const std::string message = concat("WARNING: Font hairpin cut short at ", longest_font_hairpin_points,
+                                     R"( pt; option "Ap" gives PostScript hairpins, which have no limit!)");
+  input::report_error(reporter_, store_, site.note().spot, bar_->time.number, message, input::Severity::warning);
 }
 
 /// With the fonts a hairpin has its voice's number, unless one that a voice of that number started in an earlier

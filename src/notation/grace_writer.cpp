@@ -55,15 +55,13 @@ BeamLine fit_beam(std::span<const GraceNote> notes) {
 }  // namespace
 
 GraceWriter::GraceWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& slur_numbers,
-                         const BeamNumbers& beam_numbers, const bar::Metrics& metrics, bool postscript_slurs,
-                         Reporter& reporter)
+                         const BeamNumbers& beam_numbers, const bar::Metrics& metrics, bool postscript_slurs)
     : line_(line),
       speller_(speller),
       slur_numbers_(slur_numbers),
       beam_numbers_(beam_numbers),
       metrics_(metrics),
-      postscript_slurs_(postscript_slurs),
-      reporter_(reporter) {}
+      postscript_slurs_(postscript_slurs) {}
 
 void GraceWriter::write_before(const Site& site, float points) {
   const GraceGroup* group = site.note().graces_before();
@@ -103,7 +101,7 @@ void GraceWriter::write_beamed_after(const GraceGroup& group, const Site& site) 
 void GraceWriter::write_ahead(const GraceGroup& group, const Site& site, float points) {
   if (group.notes.size() == 1) {
     if (nearest(points) > widest_single_points) {
-      reporter_.fail_on_console("Call Dr. Kel if you really want grace note group > 99 pt");
+      throw InputFault{site.note().spot, "Call Dr. Kel if you really want grace note group > 99 pt"};
     }
     line_.add("\\shlft", tex::arg(nearest(points)), '{');
     write_single(group, site);
@@ -129,7 +127,7 @@ void GraceWriter::write_single(const GraceGroup& group, const Site& site) {
 
 std::vector<float> GraceWriter::write_beamed(const GraceGroup& group, const Site& site) {
   const BeamLine beam = fit_beam(group.notes);
-  const tex::Argument number = tex::arg(beam_numbers_.borrow());
+  const tex::Argument number = tex::arg(beam_numbers_.borrow(site.note().spot));
   line_.add("\\i", std::string(std::max(group.beams, 1), 'b'), side_letter(group.stem), number, spell(beam.level, site),
             tex::arg(beam.slope));
   start_slur_to_note(group, site);
@@ -156,23 +154,22 @@ std::string GraceWriter::accidental(const GraceNote& note, const Site& site) {
   return concat("\\big", accidental_name(note.alteration), spell(note.level, site).padded());
 }
 
-int GraceWriter::free_slur_number() const {
+int GraceWriter::free_slur_number(const Site& site) const {
   if (const std::optional<int> number = slur_numbers_.lowest_free()) return *number;
-  reporter_.both();
-  reporter_.fail("You defined the twentyfifth slur, one too many!");
+  throw InputFault{site.note().spot, "You defined the twentyfifth slur, one too many!"};
 }
 
 /// This slur ends before any other can start, so its number need not be taken.
 void GraceWriter::start_slur_to_note(const GraceGroup& group, const Site& site) {
   if (!is_slurred_to_note(group)) return;
   line_.add(postscript_slurs_ ? "\\is" : "\\islur", slur_letter(opposite(group.stem)));
-  line_.add(tex::arg(free_slur_number()), spell(group.notes.front().level, site));
+  line_.add(tex::arg(free_slur_number(site)), spell(group.notes.front().level, site));
   if (postscript_slurs_) line_.add(group.notes.size() == 1 && slur_meets_stem(group, site) ? "{-.8}" : "{-.3}");
 }
 
 void GraceWriter::end_slur_to_note(const GraceGroup& group, const Site& site) {
   if (!is_slurred_to_note(group)) return;
-  const tex::Argument number = tex::arg(free_slur_number());
+  const tex::Argument number = tex::arg(free_slur_number(site));
   const tex::Pitch pitch = spell(site.note().rest ? group.notes.front().level : site.note().level, site);
   if (slur_meets_stem(group, site)) {
     line_.add("\\ts", number, pitch, postscript_slurs_ ? "{-.8}" : "{-.6}");
@@ -183,7 +180,7 @@ void GraceWriter::end_slur_to_note(const GraceGroup& group, const Site& site) {
 
 void GraceWriter::start_slur_to_group(const Site& site, const GraceGroup& group) {
   if (!group.slurred) return;
-  const int number = free_slur_number();
+  const int number = free_slur_number(site);
   slur_numbers_.take(number);
   awaited_[&group] = number;
   const Stem side = opposite(site.stem());

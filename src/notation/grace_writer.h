@@ -19,7 +19,7 @@ class GraceWriter {
  public:
   /// `metrics` is kept up to date by its owner.
   GraceWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& slur_numbers, const BeamNumbers& beam_numbers,
-              const bar::Metrics& metrics, bool postscript_slurs, Reporter& reporter);
+              const bar::Metrics& metrics, bool postscript_slurs);
 
   /// The note's own group, starting so many points before it, with the whole of its slur.
   void write_before(const Site& site, float points);
@@ -38,7 +38,7 @@ class GraceWriter {
   std::vector<float> write_beamed(const music::GraceGroup& group, const Site& site);
   std::string accidental(const music::GraceNote& note, const Site& site);
 
-  int free_slur_number() const;
+  int free_slur_number(const Site& site) const;
   void start_slur_to_note(const music::GraceGroup& group, const Site& site);
   void end_slur_to_note(const music::GraceGroup& group, const Site& site);
   void end_slur_to_group(const music::GraceGroup& group, const Site& site);
@@ -51,7 +51,6 @@ class GraceWriter {
   const BeamNumbers& beam_numbers_;
   const bar::Metrics& metrics_;
   bool postscript_slurs_;
-  Reporter& reporter_;
   std::map<const music::GraceGroup*, int> awaited_;  // the numbers of the slurs that wait for their groups
 };
 

@@ -62,9 +62,8 @@ std::optional<int> level_of_coming_end(const music::Voice& voice, int bar, char 
 
 }  // namespace
 
-SlurWriter::SlurWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& numbers, bool postscript,
-                       Reporter& reporter)
-    : line_(line), speller_(speller), numbers_(numbers), postscript_(postscript), reporter_(reporter) {}
+SlurWriter::SlurWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& numbers, bool postscript)
+    : line_(line), speller_(speller), numbers_(numbers), postscript_(postscript) {}
 
 std::optional<int> SlurWriter::write(const Site& site, bool top_voice) {
   std::optional<int> level_above;
@@ -78,14 +77,11 @@ std::optional<int> SlurWriter::write(const Site& site, bool top_voice) {
 }
 
 SlurTip SlurWriter::start(const Site& site, const SlurItem& item) {
-  if (!item.level && !postscript_) {
-    reporter_.console();
-    reporter_.fail("Cannot start slur on a rest");
-  }
+  if (!item.level && !postscript_) throw InputFault{item.spot, "Cannot start slur on a rest"};
   const music::Stem side = slur_side(site, item, postscript_);
   const SlurAnchor anchor = {item.level.value_or(level_beside_rest(site, side)), side};
   const SlurTip tip = place_slur_tip(site, item, anchor, postscript_);
-  const int number = take_number();
+  const int number = take_number(item);
   open_[number] = {site.voice.voice->staff, site.voice.voice->upper, item, anchor, tip.level, site.middle_line()};
 
   const std::string options = postscript_ ? concat(tie_macro(item, side), adjustment_macro(item)) : "";
@@ -107,14 +103,11 @@ SlurTip SlurWriter::end(const Site& site, const SlurItem& item) {
   return tip;
 }
 
-int SlurWriter::take_number() {
+int SlurWriter::take_number(const SlurItem& item) {
   const std::optional<int> number = numbers_.lowest_free();
   if (!number) {
-    const std::string_view ending =
-        postscript_ ? " defined the twentyfifth slur, one too many!" : " defined the twenty-fifth slur, one too many!";
-    reporter_.both();
-    reporter_.log(concat(postscript_ ? "You" : "You2", ending));
-    reporter_.fail_on_console(concat("You1", ending));
+    throw InputFault{item.spot, postscript_ ? "You defined the twentyfifth slur, one too many!"
+                                            : "You1 defined the twenty-fifth slur, one too many!"};
   }
   numbers_.take(*number);
   return *number;
@@ -128,7 +121,7 @@ int SlurWriter::number_ended_by(const Site& site, const SlurItem& item) const {
       return number;
     }
   }
-  reporter_.fail_on_console("Bad place in doslur");
+  throw InputFault{item.spot, "Bad place in doslur"};
 }
 
 /// TeX draws a slur when it ends, so its shape is given just before that.

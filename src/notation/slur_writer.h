@@ -16,7 +16,7 @@ namespace tov::notation {
 
 class SlurWriter {
  public:
-  SlurWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& numbers, bool postscript, Reporter& reporter);
+  SlurWriter(tex::Line& line, tex::Speller& speller, SlurNumbers& numbers, bool postscript);
 
   /// Starts and ends the slurs of a note and its chord notes. Returns the level of one that lies above the note.
   std::optional<int> write(const Site& site, bool top_voice);
@@ -49,7 +49,7 @@ class SlurWriter {
 
   SlurTip start(const Site& site, const music::SlurItem& item);
   SlurTip end(const Site& site, const music::SlurItem& item);
-  int take_number();
+  int take_number(const music::SlurItem& item);
   int number_ended_by(const Site& site, const music::SlurItem& item) const;
   void write_shape(const music::SlurItem& item, const OpenSlur& slur);
   void follow_top_slur(const music::Voice& voice, const music::SlurItem& item, int level);
@@ -63,7 +63,6 @@ class SlurWriter {
   tex::Speller& speller_;
   SlurNumbers& numbers_;
   bool postscript_;
-  Reporter& reporter_;
   std::array<std::optional<OpenSlur>, SlurNumbers::count> open_;  // by number
   std::optional<TopSlur> top_slur_;
 };

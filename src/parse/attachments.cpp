@@ -47,7 +47,7 @@ bool Attachments::read(bool in_tuplet) {
 
 void Attachments::end_voice() {
   const auto warn_if = [&](bool waits, std::string_view what) {
-    if (waits) cursor_.report(concat("WARNING: Voice ended with no note after ", what, ", which is ignored!"));
+    if (waits) cursor_.warn(concat("WARNING: Voice ended with no note after ", what, ", which is ignored!"));
   };
   const music::Note& next = voice_.next();
   warn_if(next.clef_change.has_value(), "clef change");

@@ -22,13 +22,13 @@ void BarLines::read_symbols() {
     symbols.double_bar |= letter == 'd';
     symbols.final_bar |= letter == 'D';
     symbols.invisible |= letter == 'z';
-    last_letter_ = {letter, voice_.count()};
+    last_letter_ = {letter, cursor_.spot(), voice_.count()};
   }
 }
 
 void BarLines::read_volta() {
   if (!voice_.at_bar_line()) {
-    cursor_.report(stray_volta);
+    cursor_.warn(stray_volta);
     return cursor_.skip_to_blank();
   }
   music::Volta& volta = volta_at(voice_.bar());
@@ -55,9 +55,10 @@ music::Volta& BarLines::volta_at(int bar) {
 void BarLines::end_voice() {
   if (const auto last = std::exchange(last_letter_, std::nullopt); last && last->notes_before == voice_.count()) {
     block_.closing_symbol = voice_.next().bar_symbols.left_repeat ? 'l' : last->letter;
+    block_.closing_spot = last->spot;
   }
   if (!block_.voltas.empty() && block_.voltas.back().bar >= voice_.bar()) {
-    cursor_.report(stray_volta);
+    cursor_.warn(stray_volta);
     block_.voltas.pop_back();
   }
 }

@@ -22,6 +22,7 @@ class BarLines {
  private:
   struct Letter {
     char letter = ' ';
+    Spot spot;
     int notes_before = 0;
   };
 

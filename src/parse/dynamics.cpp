@@ -16,10 +16,7 @@ void Dynamics::read() {
 
 Dynamic::Kind Dynamics::toggle_hairpin(bool crescendo) {
   std::optional<bool>& open = open_crescendo_[voice_.voice()];
-  if (open && *open != crescendo) {
-    cursor_.reporter().message(" ");
-    cursor_.reporter().fail("Started one kind of hairpin while other is on");
-  }
+  if (open && *open != crescendo) cursor_.fail("Started one kind of hairpin while other is on", -1);
   open = open ? std::nullopt : std::optional(crescendo);
   return open ? Dynamic::Kind::hairpin_start : Dynamic::Kind::hairpin_end;
 }

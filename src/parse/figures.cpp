@@ -39,10 +39,7 @@ std::optional<int> Figures::line_of(const music::Voice& voice) const {
 void Figures::claim_line() {
   const music::Voice& voice = voice_.voice();
   if (line_of(voice)) return;
-  if (second_voice_) {
-    cursor_.reporter().console();
-    cursor_.reporter().fail_on_console("Figures not allowed in >1 voice above first");
-  }
+  if (second_voice_) cursor_.fail("Figures not allowed in >1 voice above first");
   second_voice_ = voice.staff_voice();
 }
 
@@ -50,7 +47,7 @@ void Figures::claim_line() {
 int Figures::read_delay() {
   constexpr std::string_view message = R"(Expected two digits after "x" in floating figure!)";
   const int count = digit_value(cursor_.expect(input::digits, message));
-  return count * music::note_value(digit_value(cursor_.expect(input::digits, message)), cursor_.reporter());
+  return count * input::note_value(cursor_, digit_value(cursor_.expect(input::digits, message)));
 }
 
 void Figures::read_moves(music::Figure& figure) {

@@ -38,7 +38,7 @@ std::string Literals::with_links(std::string_view lyric) const {
   int line_length = count_of(without_trailing_blanks(cursor_.line()));
   for (const char c : lyric) {
     if (c == '~' && line_length > max_lyric_line_length) {
-      cursor_.reporter().fail_on_console("Sorry, lyric string is too long, stopping");
+      cursor_.fail("Sorry, lyric string is too long, stopping");
     }
     if (c == '~' && !text.ends_with('\\')) {
       text += lyric_link;
@@ -53,8 +53,7 @@ std::string Literals::with_links(std::string_view lyric) const {
 void Literals::put_before_next_note(std::string_view tex) {
   std::string& all = voice_.next().literal_tex;
   if (!all.empty() && count_of(all) + count_of(tex) > max_merged_length) {
-    cursor_.reporter().both();
-    cursor_.reporter().fail("Merged type-1 TeX strings longer than 128 characters");
+    cursor_.fail("Merged type-1 TeX strings longer than 128 characters");
   }
   all += tex;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "input/reading.h"
 #include "input/symbols.h"
 
 namespace tov::parse {
@@ -54,7 +55,7 @@ std::optional<Pair> NoteReader::read_note(char letter, std::optional<int> second
 
   if (symbol.ending == Ending::dotted_pair || symbol.ending == Ending::halved_pair) {
     const Pair pair = symbol.ending == Ending::dotted_pair ? Pair::dotted : Pair::halved;
-    const int value = music::note_value(value_digit_, cursor_.reporter());
+    const int value = input::note_value(cursor_, value_digit_, -1);
     end_note(music::first_of_pair(pair, music::with_dots(value, std::min(symbol.dots, 1))));
     return pair;
   }
@@ -102,7 +103,7 @@ int NoteReader::written_duration(Note& note, const Symbol& symbol) {
   }
   if (symbol.ending == Ending::multibar_rest) return voice_.bar_length();
   note.double_dotted = symbol.dots > 1;
-  return music::with_dots(music::note_value(value_digit_, cursor_.reporter()), symbol.dots);
+  return music::with_dots(input::note_value(cursor_, value_digit_, -1), symbol.dots);
 }
 
 void NoteReader::end_note(int duration) {

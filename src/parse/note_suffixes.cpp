@@ -49,7 +49,7 @@ void NoteReader::read_suffix(Note& note, Symbol& symbol, char suffix) {
     case 'T': note.tremolo_strokes = is_one_of(cursor_.peek(), "1234") ? digit_value(cursor_.take()) : 1; return;
     default:
       if (read_member_suffix(note, symbol)) return;
-      cursor_.reporter().fail_on_console(
+      cursor_.fail(
           concat("Illegal character in note: ", suffix, ", ivx,nn: ", voice_.voice().number + 1, ' ', voice_.count()));
   }
 }
@@ -83,9 +83,7 @@ void NoteReader::read_digit(Symbol& symbol, int digit) {
   switch (symbol.digits++) {
     case 0: value_digit_ = digit; return;
     case 1: symbol.pitch = {symbol.pitch.letter, digit}; return;
-    default:
-      cursor_.reporter().fail_on_console(
-          concat(">2 digits in note sym., ivx,nn: ", voice_.voice().number + 1, ' ', voice_.count()));
+    default: cursor_.fail(concat(">2 digits in note sym., ivx,nn: ", voice_.voice().number + 1, ' ', voice_.count()));
   }
 }
 

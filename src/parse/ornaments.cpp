@@ -105,7 +105,7 @@ void Ornaments::read_ending(const Ornament& ornament) {
   } else if (end == ':') {
     start_repeating();
   } else {
-    cursor_.reporter().fail_on_console(concat("Unexpected character at end of ornament: ", end));
+    cursor_.fail(concat("Unexpected character at end of ornament: ", end));
   }
 }
 

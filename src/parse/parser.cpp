@@ -57,7 +57,7 @@ std::optional<music::Block> Parser::next_block() {
       if (grid_.bars_before_block() != count_of(survey_.bars)) cursor_.fail(miscounted);
       return std::nullopt;
     }
-    upper = cursor_.peek() != ' ';
+    upper = input::opens_second_voice(cursor_);
     if (!upper) ++staff;
     cursor_.skip_line();
   } while (staff < staves_.ensemble().staves());
@@ -142,10 +142,11 @@ void Parser::read_comment() {
 
 void Parser::require_block_start() const {
   if (voice_.at_block_start()) return;
-  cursor_.reporter().fail_on_console(concat("You entered \"", cursor_.current(), "\" not at beginning of block"));
+  cursor_.fail(concat("You entered \"", cursor_.current(), "\" not at beginning of block"));
 }
 
 void Parser::end_voice() {
+  voice_.reach_end();
   beams_.end_voice();
   attachments_.end_voice();
   notes_.end_voice();

@@ -34,6 +34,7 @@ std::optional<int> height_of_curvature(int step) {
 void Slurs::read(bool in_tuplet) {
   const char symbol = cursor_.current();
   SlurItem item;
+  item.spot = cursor_.spot();
   item.id = read_id(symbol);
   item.marked_as_tie = is_one_of(symbol, "{}") || (symbol == 't' && item.id != SlurItem::plain_tie);
   item.starts = toggle(item.id);

@@ -68,7 +68,7 @@ void Texts::read_page_number() {
 std::string Texts::read_running_head() {
   if (cursor_.peek() == ' ') return running_head_;
   const std::string_view text = input::read_running_head(cursor_);
-  if (cursor_.column() >= input::line_columns) cursor_.reporter().fail_on_console("Awww, cmon, should not be here.");
+  if (cursor_.column() >= input::line_columns) cursor_.fail("Awww, cmon, should not be here.");
   running_head_ = cut_to(text, max_running_head_length);
   return std::string(text.substr(0, max_running_head_length));
 }

@@ -70,10 +70,8 @@ music::Tremolo NoteReader::read_tremolo() {
   }
   if (is_digit(cursor_.peek())) tremolo.beams = digit_value(cursor_.take());
   if (is_digit(cursor_.peek())) tremolo.strokes = digit_value(cursor_.take());
-  if (tremolo.beams == 0 && value_digit_ == half_note_digit) {
-    cursor_.reporter().console();
-    cursor_.reporter().fail_on_console("Unbeamed half-note 2-note tremolo forbidden.");
-  }
+  if (tremolo.beams == 0 && value_digit_ == half_note_digit)
+    cursor_.fail("Unbeamed half-note 2-note tremolo forbidden.");
   voice_.last().never_beamed |= tremolo.beams == 0;
   beams_.start_tremolo();
   return tremolo;

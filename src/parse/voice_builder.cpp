@@ -65,6 +65,10 @@ void VoiceBuilder::advance(int duration) {
   cursor_.set_bar(grid_.number_of(bar()));
 }
 
+void VoiceBuilder::reach_end() {
+  if (bar() > 0 && at_bar_line()) cursor_.set_bar(grid_.number_of(bar() - 1));
+}
+
 /// A voice of an earlier block lends its room, while there are some left.
 void VoiceBuilder::take_spent_room() {
   if (spent_.empty()) return;

@@ -66,6 +66,8 @@ class VoiceBuilder {
   /// In 64ths from the start of the block. An x-tuplet counts only when it is complete.
   int time() const { return time_; }
   void advance(int duration);
+  /// What the voice holds after its last bar line stands in its last bar.
+  void reach_end();
   int bar() const { return count_of(voice_.bar_ends); }
   int bar_length() const { return grid_.length_of(bar()); }
   bool at_bar_line() const { return time_ == bar_start_; }

@@ -110,10 +110,7 @@ void BarCounter::hand_over(int bar, SurveyedBar& result) const {
     voices[count++] = std::span(lengths_).subspan(start, bar_ends_[i] - start);
     notes += bar_ends_[i] - start;
   }
-  if (notes > max_notes_in_bar) {
-    cursor_.reporter().message(" ");
-    cursor_.reporter().fail("Cannot have more than 600 notes per bar, stopping");
-  }
+  if (notes > max_notes_in_bar) cursor_.fail("Cannot have more than 600 notes per bar, stopping");
   result.notes = music::order_in_time(std::span(voices).first(count));
 }
 

@@ -64,7 +64,7 @@ void CommandScanner::warn_about_second_volta() const {
   Reporter& reporter = cursor_.reporter();
   reporter.both();
   reporter.message("*******WARNING********");
-  cursor_.report("There is more than one volta in this input block.!");
+  cursor_.warn("There is more than one volta in this input block.!");
   reporter.message("This may work in a score, but WILL NOT work in parts.");
   reporter.message("Safest to have only 1 volta per block, at the start of the block");
 }

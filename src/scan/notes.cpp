@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "input/reading.h"
 #include "scan/note_options.h"
 #include "scan/tuplets.h"
 
@@ -56,8 +57,7 @@ Pair NoteScanner::scan_pair_mark() {
 
 void NoteScanner::end_block() const {
   if (awaited_rest_bars_ == 0 && !multibar_rest_broken_) return;
-  cursor_.reporter().message(" ");
-  cursor_.reporter().fail("You must enter the same multibar rest in ALL parts");
+  cursor_.fail("You must enter the same multibar rest in ALL parts");
 }
 
 void NoteScanner::scan_note(Symbol& symbol) {
@@ -126,6 +126,7 @@ void NoteScanner::read_digit(Symbol& symbol, char digit) {
   ++symbol.digits;
   if (symbol.digits == 1) {
     duration_digit_ = digit_value(digit);
+    duration_column_ = cursor_.column();
     return;
   }
   if (symbol.digits > 2) cursor_.fail(">2 digits in note symbol!");
@@ -173,13 +174,13 @@ void NoteScanner::warn_about_octave() const {
   Reporter& reporter = cursor_.reporter();
   reporter.console();
   reporter.remark("*********WARNING*********");
-  cursor_.report("Before version 1.2, +/- was ignored if octave was!");
+  cursor_.warn("Before version 1.2, +/- was ignored if octave was!");
   reporter.remark("explicitly specified.  May need to edit old editions");
 }
 
 int NoteScanner::duration_of(const Symbol& symbol) {
   const auto written = [&](int dots) {
-    return music::with_dots(music::note_value(duration_digit_, cursor_.reporter()), dots);
+    return music::with_dots(input::note_value(cursor_, duration_digit_, duration_column_ - cursor_.column()), dots);
   };
   if (symbol.begins) return music::first_of_pair(*symbol.begins, written(std::min(symbol.dots, 1)));
   if (symbol.completes && symbol.tuplet) cursor_.fail("An xtuplet cannot be the second note of a pair!", -1);

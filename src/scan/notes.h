@@ -66,7 +66,8 @@ class NoteScanner {
   Switches& switches_;
   Attachments& attachments_;
 
-  int duration_digit_ = 0;  // holds until another is given
+  int duration_digit_ = 0;   // holds until another is given
+  int duration_column_ = 0;  // where it was given
   Symbol last_;
   int awaited_rest_bars_ = 0;  // of a multibar rest that has not reached the top staff yet
   bool multibar_rest_broken_ = false;

@@ -5,6 +5,7 @@
 
 #include "input/commands.h"
 #include "input/include_files.h"
+#include "input/symbols.h"
 #include "scan/attachments.h"
 #include "scan/bar_counter.h"
 #include "scan/commands.h"
@@ -18,12 +19,21 @@
 namespace tov::scan {
 namespace {
 
-void warn_about_missing_slash(Reporter& reporter, char last_symbol) {
+/// The last symbol may be longer than one character.
+char last_character(const input::LineStore& store) {
+  for (int index = store.size() - 1; index >= 0; --index) {
+    const std::string_view text = without_trailing_blanks(store[index].text);
+    if (!text.empty()) return text.back();
+  }
+  return ' ';
+}
+
+void warn_about_missing_slash(Reporter& reporter, char last) {
   reporter.both();
   reporter.remark("WARNING:");
-  reporter.message(concat("Last non-blank character is \"", last_symbol, R"(", not "/,%")"));
-  show_character_code(reporter, last_symbol);
-  reporter.log(concat("ASCII code:  ", Padded{static_cast<unsigned char>(last_symbol), 3}));
+  reporter.message(concat("Last non-blank character is \"", last, R"(", not "/,%")"));
+  show_character_code(reporter, last);
+  reporter.log(concat("ASCII code:  ", Padded{static_cast<unsigned char>(last), 3}));
   reporter.message("appending <blank>/");
 }
 
@@ -58,7 +68,7 @@ class Scanner {
       cursor_.skip_line();
     }
     if (is_one_of(last_symbol_, "/%")) return false;
-    warn_about_missing_slash(cursor_.reporter(), last_symbol_);
+    warn_about_missing_slash(cursor_.reporter(), last_character(store_));
     store_.supply_final_slash();
     return next_symbol();
   }
@@ -111,7 +121,7 @@ class Scanner {
   void end_voice() {
     switches_.end_voice(cursor_);
     bars_.end_voice();
-    if (cursor_.peek() != ' ') {
+    if (input::opens_second_voice(cursor_)) {
       open_second_voice();
     } else if (!voices_.on_top_staff()) {
       voices_.next_staff();

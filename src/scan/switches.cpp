@@ -23,8 +23,8 @@ void Switches::pass_bar_line(const input::Cursor& cursor) const {
 }
 
 void Switches::end_voice(const input::Cursor& cursor) {
-  if (repeated_ornaments) cursor.report("WARNING: Block ended with repeated ornament still on!");
-  if (sticky_stems) cursor.report("WARNING: Block ended with sticky stemshrink still on!");
+  if (repeated_ornaments) cursor.warn("WARNING: Block ended with repeated ornament still on!");
+  if (sticky_stems) cursor.warn("WARNING: Block ended with sticky stemshrink still on!");
   if (forced_beam) cursor.fail("Block ended with forced beam open!");
   pass_bar_line(cursor);
   *this = {};

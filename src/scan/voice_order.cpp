@@ -16,7 +16,7 @@ void VoiceOrder::open_second_voice(const input::Cursor& cursor) {
   in_second_voice_ = true;
   ++second_voices_;
   if (voice_number() > music::max_voices) {
-    cursor.reporter().fail_on_console(concat("Cannot have more than ", music::max_voices, " lines of music at once"));
+    cursor.fail(concat("Cannot have more than ", music::max_voices, " lines of music at once"));
   }
 }
 

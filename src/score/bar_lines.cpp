@@ -46,17 +46,16 @@ void BarLines::complete(const NextBar& bar) {
 }
 
 void BarLines::end_block(const music::Block& block) {
-  if (block.closing_symbol) carried_symbol_ = block.closing_symbol;
+  if (!block.closing_symbol) return;
+  carried_symbol_ = block.closing_symbol;
+  carried_spot_ = block.closing_spot;
 }
 
 int BarLines::movement_ending(const NextBar& bar) {
   const music::BarSymbols& symbols = bar.first_note().bar_symbols;
   const char carried = std::exchange(carried_symbol_, std::nullopt).value_or('D');
   const std::size_t ending = movement_endings.find(symbols.double_bar ? 'd' : symbols.right_repeat ? 'r' : carried);
-  if (ending == std::string_view::npos) {
-    reporter_.console();
-    reporter_.fail_on_console("Illegal end symbol before \"/\"");
-  }
+  if (ending == std::string_view::npos) throw InputFault{carried_spot_, "Illegal end symbol before \"/\""};
   return static_cast<int>(ending);
 }
 
@@ -74,9 +73,7 @@ void BarLines::add_carried_symbol(music::BarSymbols& symbols) {
     case 'r': symbols.right_repeat = true; break;
     case 'd': symbols.double_bar = true; break;
     case 'b': break;
-    default:
-      reporter_.console();
-      reporter_.fail_on_console(concat("Illegal symbol with \"R\" at end of input block:", symbol));
+    default: throw InputFault{carried_spot_, concat("Illegal symbol with \"R\" at end of input block:", symbol)};
   }
 }
 

@@ -14,8 +14,8 @@ namespace tov::score {
 
 class BarLines {
  public:
-  BarLines(tex::Document& document, SystemSpacing& spacing, float notehead_points, Reporter& reporter)
-      : document_(document), spacing_(spacing), notehead_points_(notehead_points), reporter_(reporter) {}
+  BarLines(tex::Document& document, SystemSpacing& spacing, float notehead_points)
+      : document_(document), spacing_(spacing), notehead_points_(notehead_points) {}
 
   /// Tells TeX what the next bar line is to look like, before it is drawn.
   void prepare(const NextBar& bar);
@@ -40,8 +40,8 @@ class BarLines {
   tex::Document& document_;
   SystemSpacing& spacing_;
   float notehead_points_;
-  Reporter& reporter_;
   std::optional<char> carried_symbol_;
+  Spot carried_spot_;
   bool volta_open_ = false;
 };
 

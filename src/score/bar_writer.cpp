@@ -20,17 +20,18 @@ tex::Fixed step_text(float elemskips) {
 
 }  // namespace
 
-BarWriter::BarWriter(tex::Document& document, const scan::Survey& survey, const bar::Metrics& metrics,
-                     SystemSpacing& spacing, Clefs& clefs, notation::FigureDrops& drops, Reporter& reporter)
+BarWriter::BarWriter(tex::Document& document, const input::LineStore& store, const scan::Survey& survey,
+                     const bar::Metrics& metrics, SystemSpacing& spacing, Clefs& clefs, notation::FigureDrops& drops,
+                     Reporter& reporter)
     : metrics_(metrics),
       spacing_(spacing),
       line_(document),
-      mid_bar_(document, metrics, spacing, clefs, reporter),
-      clearances_(metrics, spacing, reporter),
-      symbols_(line_, survey, metrics, drops, reporter) {}
+      mid_bar_(document, metrics, spacing, clefs),
+      clearances_(metrics, spacing),
+      symbols_(line_, store, survey, metrics, drops, reporter) {}
 
 const BarEnd& BarWriter::write(const music::Block& block, bar::Bar& bar, const BarStart& start) {
-  start_bar(block, bar);
+  start_bar(block, bar, start);
   for (const bar::SpacingBlock& group : bar.blocks) {
     clearances_.make_room(bar, group);
     mid_bar_.write(block, bar, group);
@@ -48,9 +49,9 @@ const BarEnd& BarWriter::write(const music::Block& block, bar::Bar& bar, const B
   return end_;
 }
 
-void BarWriter::start_bar(const music::Block& block, const bar::Bar& bar) {
+void BarWriter::start_bar(const music::Block& block, const bar::Bar& bar, const BarStart& start) {
   clearances_.start_bar(bar, block.style);
-  symbols_.start_bar(block, bar);
+  symbols_.start_bar(block, bar, start.starts_system);
   if (bar.index == 0) {
     figures_.clear();
     for (const bar::BarVoice& voice : bar.voices) figures_.emplace_back(*voice.voice);

@@ -33,8 +33,9 @@ struct BarStart {
 class BarWriter {
  public:
   /// `metrics` is kept up to date by its owner.
-  BarWriter(tex::Document& document, const scan::Survey& survey, const bar::Metrics& metrics, SystemSpacing& spacing,
-            Clefs& clefs, notation::FigureDrops& drops, Reporter& reporter);
+  BarWriter(tex::Document& document, const input::LineStore& store, const scan::Survey& survey,
+            const bar::Metrics& metrics, SystemSpacing& spacing, Clefs& clefs, notation::FigureDrops& drops,
+            Reporter& reporter);
 
   /// Clef changes at the bar line, and the user's space after the bar, are left to the caller. What the bar's end
   /// needs holds until the next bar is written.
@@ -51,7 +52,7 @@ class BarWriter {
     int step = 0;  // of the group's, counted from 0, at which it stands
   };
 
-  void start_bar(const music::Block& block, const bar::Bar& bar);
+  void start_bar(const music::Block& block, const bar::Bar& bar, const BarStart& start);
   void write_group(const music::Block& block, const bar::Bar& bar, const bar::SpacingBlock& group,
                    const BarStart& start);
   void write_texts(const music::Block& block, const BarStart& start);

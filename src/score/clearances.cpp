@@ -18,8 +18,7 @@ bool follows_tuplet(const notation::Site& site) {
 
 }  // namespace
 
-Clearances::Clearances(const bar::Metrics& metrics, SystemSpacing& spacing, Reporter& reporter)
-    : metrics_(metrics), spacing_(spacing), reporter_(reporter) {}
+Clearances::Clearances(const bar::Metrics& metrics, SystemSpacing& spacing) : metrics_(metrics), spacing_(spacing) {}
 
 void Clearances::start_bar(const bar::Bar& bar, const music::Style& style) {
   style_ = style;
@@ -51,7 +50,7 @@ void Clearances::clear_note(const bar::Bar& bar, const bar::SpacingBlock& block,
   const bar::BarVoice& voice = bar.voices[slice.voice];
   const music::Note& note = voice.notes[slice.note];
   if (note.is_chord()) {
-    clearance.chord = &chords_.emplace_back(notation::shape_chord(note, written_stem(voice, slice.note), reporter_));
+    clearance.chord = &chords_.emplace_back(notation::shape_chord(note, written_stem(voice, slice.note)));
   }
 
   const notation::Site site = {voice, slice.note, clearance.chord};

@@ -30,7 +30,7 @@ struct Clearance {
 class Clearances {
  public:
   /// `metrics` is kept up to date by its owner.
-  Clearances(const bar::Metrics& metrics, SystemSpacing& spacing, Reporter& reporter);
+  Clearances(const bar::Metrics& metrics, SystemSpacing& spacing);
 
   void start_bar(const bar::Bar& bar, const music::Style& style);
 
@@ -56,7 +56,6 @@ class Clearances {
 
   const bar::Metrics& metrics_;
   SystemSpacing& spacing_;
-  Reporter& reporter_;
   music::Style style_;
   std::vector<std::vector<Clearance>> voices_;  // for each note of the bar
   std::deque<notation::ChordShape> chords_;     // of the bar, where its clearances point

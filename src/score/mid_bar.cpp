@@ -17,28 +17,28 @@ struct InnerBarLine {
   float noteheads = 0;  // of fixed width
 };
 
-InnerBarLine inner_bar_line(const music::BarSymbols& symbols, Reporter& reporter) {
+InnerBarLine inner_bar_line(const music::Note& first) {
+  const music::BarSymbols& symbols = first.bar_symbols;
   if (symbols.left_repeat && symbols.right_repeat && !symbols.double_bar && !symbols.final_bar) {
     return {"\\leftrightrepeat", bar_line_noteheads::two_repeats};
   }
   if (symbols.left_repeat) return {"\\leftrepeat", bar_line_noteheads::repeat};
   if (symbols.right_repeat) return {"\\rightrepeat", bar_line_noteheads::repeat};
   if (symbols.double_bar) return {"\\doublebar"};
-  reporter.fail_on_console("Unexpected mid-bar repeat command R*");
+  throw InputFault{first.spot, "Unexpected mid-bar repeat command R*"};
 }
 
 }  // namespace
 
-MidBarWriter::MidBarWriter(tex::Document& document, const bar::Metrics& metrics, SystemSpacing& spacing, Clefs& clefs,
-                           Reporter& reporter)
-    : document_(document), metrics_(metrics), spacing_(spacing), clefs_(clefs), reporter_(reporter) {}
+MidBarWriter::MidBarWriter(tex::Document& document, const bar::Metrics& metrics, SystemSpacing& spacing, Clefs& clefs)
+    : document_(document), metrics_(metrics), spacing_(spacing), clefs_(clefs) {}
 
 void MidBarWriter::write(const music::Block& input, const bar::Bar& bar, const bar::SpacingBlock& block) {
   const music::Note& first = bar.note_of(bar.slices[block.first]);
   if (first.segno_level) write_segno(*first.segno_level, input.ensemble);
   if (block.first == 0) return;
   if (block.changes_clef) change_clefs(bar, block);
-  if (first.bar_symbols.draws_a_line()) write_bar_line(first.bar_symbols);
+  if (first.bar_symbols.draws_a_line()) write_bar_line(first);
   if (first.key_change) change_key(*first.key_change, input.style);
 }
 
@@ -63,8 +63,8 @@ void MidBarWriter::change_clefs(const bar::Bar& bar, const bar::SpacingBlock& bl
   document_.line("\\tovnewclefs");
 }
 
-void MidBarWriter::write_bar_line(const music::BarSymbols& symbols) {
-  const InnerBarLine bar_line = inner_bar_line(symbols, reporter_);
+void MidBarWriter::write_bar_line(const music::Note& first) {
+  const InnerBarLine bar_line = inner_bar_line(first);
   document_.line("\\advance\\barno-1%");  // it starts no new bar
   document_.line(bar_line.macro);
   spacing_.add({bar_line.noteheads * metrics_.notehead_points, -metrics_.bar_line_elemskips});

@@ -15,22 +15,21 @@ namespace tov::score {
 class MidBarWriter {
  public:
   /// `metrics` is kept up to date by its owner.
-  MidBarWriter(tex::Document& document, const bar::Metrics& metrics, SystemSpacing& spacing, Clefs& clefs,
-               Reporter& reporter);
+  MidBarWriter(tex::Document& document, const bar::Metrics& metrics, SystemSpacing& spacing, Clefs& clefs);
 
   void write(const music::Block& input, const bar::Bar& bar, const bar::SpacingBlock& block);
 
  private:
   void write_segno(int level, const music::Ensemble& ensemble);
   void change_clefs(const bar::Bar& bar, const bar::SpacingBlock& block);
-  void write_bar_line(const music::BarSymbols& symbols);
+  /// Before the first note after it.
+  void write_bar_line(const music::Note& first);
   void change_key(int key, const music::Style& style);
 
   tex::Document& document_;
   const bar::Metrics& metrics_;
   SystemSpacing& spacing_;
   Clefs& clefs_;
-  Reporter& reporter_;
 };
 
 }  // namespace tov::score

@@ -10,6 +10,7 @@
 #include "common/numbers.h"
 #include "common/progress.h"
 #include "common/text.h"
+#include "input/error_report.h"
 #include "parse/parser.h"
 #include "score/bar_lines.h"
 #include "score/bar_margin.h"
@@ -33,10 +34,13 @@ constexpr int header_levels_above_bar_number = 15;
 /// Decides what comes when; the members know how it is written.
 class ScoreWriter {
  public:
-  ScoreWriter(tex::Document& document, const scan::Survey& survey, const layout::Layout& layout, Reporter& reporter);
+  ScoreWriter(tex::Document& document, const input::LineStore& store, const scan::Survey& survey,
+              const layout::Layout& layout, Reporter& reporter);
 
   void write_block(const music::Block& block);
   void end_piece(Score& score);
+  /// The one being written, or the last one.
+  int bar_number() const { return bar_number_; }
 
  private:
   void write_bar(const music::Block& block, int index);
@@ -64,12 +68,13 @@ class ScoreWriter {
 
   bar::BarLayout bar_layout_;
   int bars_written_ = 0;
+  int bar_number_ = 0;
   music::Clef last_top_clef_ = music::treble_clef;  // with which the last bar began
   std::deque<music::Movement> movements_;           // waiting for their systems
 };
 
-ScoreWriter::ScoreWriter(tex::Document& document, const scan::Survey& survey, const layout::Layout& layout,
-                         Reporter& reporter)
+ScoreWriter::ScoreWriter(tex::Document& document, const input::LineStore& store, const scan::Survey& survey,
+                         const layout::Layout& layout, Reporter& reporter)
     : document_(document),
       survey_(survey),
       reporter_(reporter),
@@ -78,10 +83,10 @@ ScoreWriter::ScoreWriter(tex::Document& document, const scan::Survey& survey, co
       systems_(document, survey, layout),
       clefs_(document),
       changes_(document),
-      bar_lines_(document, systems_.spacing(), layout.notehead_points, reporter),
+      bar_lines_(document, systems_.spacing(), layout.notehead_points),
       margin_(document, systems_.metrics(), systems_.spacing(), clefs_, survey.setup.music_size),
-      bar_writer_(document, survey, systems_.metrics(), systems_.spacing(), clefs_, systems_.figure_drops(), reporter) {
-}
+      bar_writer_(document, store, survey, systems_.metrics(), systems_.spacing(), clefs_, systems_.figure_drops(),
+                  reporter) {}
 
 void ScoreWriter::write_block(const music::Block& block) {
   pages_.start_block(block);
@@ -106,6 +111,7 @@ void ScoreWriter::end_piece(Score& score) {
 void ScoreWriter::write_bar(const music::Block& block, int index) {
   const bool starts_system = systems_.next_begins_at(bars_written_);
   const NextBar next = {block, index, starts_system, starts_system && movement_is_due()};
+  bar_number_ = next.number();
   document_.line("% Bar count ", next.number());
   if (!survey_.optimise) show_progress(next);
 
@@ -226,23 +232,27 @@ Score write_score(const std::string& job, const input::LineStore& store, const s
                   const layout::Layout& layout, midi::Recorder* recorder, Reporter& reporter) {
   Score score;
   write_preamble(score.document, job, survey, layout);
-  ScoreWriter writer(score.document, survey, layout, reporter);
+  ScoreWriter writer(score.document, store, survey, layout, reporter);
   parse::Parser parser(store, survey, score.document, recorder, reporter);
   PageAccidentals accidentals(survey.opening_key, survey.postscript_slurs);
-  std::optional<music::Block> without_bars;
-  while (std::optional<music::Block> block = parser.next_block()) {
-    if (without_bars) pass_on_texts(*without_bars, *block);
-    if (recorder != nullptr) recorder->record(*block);
-    accidentals.complete(*block);
-    writer.write_block(*block);
-    if (block->bars.empty()) {
-      without_bars = std::move(block);
-    } else {
-      without_bars.reset();
-      parser.reuse(std::move(*block));
+  try {
+    std::optional<music::Block> without_bars;
+    while (std::optional<music::Block> block = parser.next_block()) {
+      if (without_bars) pass_on_texts(*without_bars, *block);
+      if (recorder != nullptr) recorder->record(*block);
+      accidentals.complete(*block);
+      writer.write_block(*block);
+      if (block->bars.empty()) {
+        without_bars = std::move(block);
+      } else {
+        without_bars.reset();
+        parser.reuse(std::move(*block));
+      }
     }
+    writer.end_piece(score);
+  } catch (const InputFault& fault) {
+    input::fail_at(reporter, store, fault.spot, writer.bar_number(), fault.message);
   }
-  writer.end_piece(score);
   return score;
 }
 

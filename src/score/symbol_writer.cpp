@@ -20,19 +20,20 @@ constexpr float stem_per_level = 0.667F;
 
 }  // namespace
 
-SymbolWriter::SymbolWriter(tex::Line& line, const scan::Survey& survey, const bar::Metrics& metrics,
-                           notation::FigureDrops& drops, Reporter& reporter)
+SymbolWriter::SymbolWriter(tex::Line& line, const input::LineStore& store, const scan::Survey& survey,
+                           const bar::Metrics& metrics, notation::FigureDrops& drops, Reporter& reporter)
     : line_(line),
       metrics_(metrics),
       notes_(line.document(), speller_, drops),
       beams_(line, speller_, notes_, drops, metrics, survey.tuplet_macros, reporter),
       heads_(line, speller_, metrics, reporter),
-      slurs_(line, speller_, slur_numbers_, survey.postscript_slurs, reporter),
-      graces_(line, speller_, slur_numbers_, beams_.numbers(), metrics, survey.postscript_slurs, reporter),
-      dynamics_(line, survey.postscript_slurs, survey.setup.music_size) {}
+      slurs_(line, speller_, slur_numbers_, survey.postscript_slurs),
+      graces_(line, speller_, slur_numbers_, beams_.numbers(), metrics, survey.postscript_slurs),
+      dynamics_(line, survey.postscript_slurs, survey.setup.music_size, metrics, store, reporter) {}
 
-void SymbolWriter::start_bar(const music::Block& block, const bar::Bar& bar) {
+void SymbolWriter::start_bar(const music::Block& block, const bar::Bar& bar, bool starts_system) {
   bar_ = &bar;
+  dynamics_.start_bar(bar, starts_system);
   in_multibar_rest_ = block.is_multibar_rest(bar.index);
   beams_.start_bar(bar);
   heads_.start_bar(block.style);

@@ -28,11 +28,11 @@ namespace tov::score {
 class SymbolWriter {
  public:
   /// `metrics` is kept up to date by its owner.
-  SymbolWriter(tex::Line& line, const scan::Survey& survey, const bar::Metrics& metrics, notation::FigureDrops& drops,
-               Reporter& reporter);
+  SymbolWriter(tex::Line& line, const input::LineStore& store, const scan::Survey& survey, const bar::Metrics& metrics,
+               notation::FigureDrops& drops, Reporter& reporter);
 
   /// The bar stays in place until its last note has been written.
-  void start_bar(const music::Block& block, const bar::Bar& bar);
+  void start_bar(const music::Block& block, const bar::Bar& bar, bool starts_system);
   /// In each notes group, before the voice's first symbol.
   void start_voice(const bar::BarVoice& voice);
 

@@ -267,7 +267,7 @@ TEST_F(RealRuns, RefuseANamedPipeWithoutWaitingForIt) {
   write_piece("ARpipe\nc04 /");
   const std::function<std::pair<int, int>()> runs = [] { return std::pair(run_piece(), run_job("pipe")); };
   EXPECT_EQ(within_seconds(runs), std::pair(1, 1));
-  EXPECT_THAT(contents("piece.tvl"), HasSubstr(" ERROR in line 6, bar 1An include file must be a regular file\n"));
+  EXPECT_THAT(contents("piece.tvl"), HasSubstr(" ERROR in line 6, bar 1 An include file must be a regular file\n"));
   EXPECT_THAT(contents("pipe.tvl"), EndsWith("\nCannot read file pipe.tov, which is not a regular file\n"));
 }
 

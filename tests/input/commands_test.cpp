@@ -39,7 +39,7 @@ TEST(InputMacros, AreRefusedWhenMisused) {
 
 TEST(InputMacros, SavingInAHigherVoiceIsOnlyAWarning) {
   const Outcome outcome = run_soundly({.music = "c03 /\nMS1 c04 M MP1 /", .clefs = "bt"});
-  EXPECT_THAT(outcome.console, testing::HasSubstr("\n\n *********WARNING*********\n\n\n ERROR in line 8, bar 1 "
+  EXPECT_THAT(outcome.console, testing::HasSubstr("\n\n *********WARNING*********\n\n\n WARNING in line 8, bar 1 "
                                                   "\"MS...\" only put in parts by velbrink if in voice #1\n  v\n"));
   EXPECT_EQ(outcome.host.files.at("tovaerr.dat"), "     8\n");
 }

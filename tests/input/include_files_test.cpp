@@ -109,7 +109,7 @@ TEST(ErrorReport, ShowsTheEndOfALongLine) {
   const std::string lines = "Illegal character after \"M\" (macro)\n" + std::string(29, ' ') + "v\n ... " +
                             std::string(23, ' ') + "Mx" + std::string(49, ' ') + '\n' + std::string(29, ' ') + "^\n";
   EXPECT_THAT(outcome.console, EndsWith("\n\n ERROR in line 6, bar 1 " + lines));
-  EXPECT_THAT(outcome.log, EndsWith("\n ERROR in line 6, bar 1" + lines));
+  EXPECT_THAT(outcome.log, EndsWith("\n ERROR in line 6, bar 1 " + lines));
 }
 
 TEST(ErrorReport, ShowsControlCharactersVisiblyWithTheMarksAbove) {
@@ -117,7 +117,7 @@ TEST(ErrorReport, ShowsControlCharactersVisiblyWithTheMarksAbove) {
   const std::string lines =
       std::string(12, ' ') + "v\n \\a^Ib\\ c04 !" + std::string(67, ' ') + '\n' + std::string(12, ' ') + "^\n";
   EXPECT_THAT(outcome.console, HasSubstr(" ERROR in line 6, bar 2 This character is not allowed here\n" + lines));
-  EXPECT_THAT(outcome.log, EndsWith(" ERROR in line 6, bar 2This character is not allowed here\n" + lines));
+  EXPECT_THAT(outcome.log, EndsWith(" ERROR in line 6, bar 2 This character is not allowed here\n" + lines));
 
   MemoryHost host;
   host.files["near"] = "%\x1b]0;title\x07\x7f\nc04 /\n";

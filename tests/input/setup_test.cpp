@@ -37,13 +37,6 @@ TEST(SetupData, IsRefusedOnTheRightStreams) {
     bool logged = false;
   } refusals[] = {
       {"---\n\\relax\n---", " You did not terminate type 0 TeX input with \"---\""},
-      {"25 1", "  In setup data, number of voices cannot exceed 24"},
-      {"1 2", "In setup data, cannot have more instruments than staves"},
-      {"1 1 4 4 0 8", "In setup data, with mtrnmp=0, mtrdnp must be <8"},
-      {"1 1 4 5", " You entered an invalid note-length value: 5"},
-      {"1 1 4 4 4 4 0 0 1 1 20 1.0", "In setup data, fracindent must be <1"},
-      {"1 1 4 4 4 4 0 0 3 2 21 0", " Error in input file: npages > nsyst"},
-      {"1 1 4 4 4 4 0 0 1 1 21 0", " Musicsize must be 16, 20, 24, or 29", true},
       {"1 1 4 4 4 4 0 0 1 1 20 0\nFlute", " Input ended inside the setup data", true},
       {"% only a comment", " Input ended inside the setup data", true},
   };
@@ -70,6 +63,14 @@ TEST(SetupData, PointsAtWhatMakesNoSense) {
       {"1 1 4 4 4 4 -1", 14, "In setup data, a pickup must last from a 64th note to 255 beats"},
       {"1 1.2.3", 7, "This is not a valid number"},
       {"1 12345678901", 13, "This number is too large"},
+      {"25 1", 2, "In setup data, number of voices cannot exceed 24"},
+      {"1 2", 3, "In setup data, cannot have more instruments than staves"},
+      {"1 1 4 4 0 8", 11, "In setup data, with mtrnmp=0, mtrdnp must be <8"},
+      {"1 1 4 -99999", 12, "You entered an invalid note-length value: -99999"},
+      {"1 1 4 4 4 4 0 0 1 1 20 1.0", 26, "In setup data, fracindent must be <1"},
+      {"1 1 4 4 4 4 0 0 3 2 21 1.0", 26, "In setup data, fracindent must be <1"},
+      {"1 1 4 4 4 4 0 0 3 2 21 0", 19, "Error in input file: npages > nsyst"},
+      {"1 1 4 4 4 4 0 0\n1 1 21 0", 6, "Musicsize must be 16, 20, 24, or 29"},
   };
   for (const auto& [input, column, message] : rejections) expect_error(run_text(input), column, message);
 }

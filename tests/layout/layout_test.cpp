@@ -13,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 
 scan::SurveyedBar bar_of(const std::vector<std::vector<float>>& voices) {
   const std::vector<std::span<const float>> lengths(voices.begin(), voices.end());
@@ -58,7 +59,7 @@ class Planning : public testing::Test {
 
   test::MemoryHost host;
   Reporter reporter{host};
-  input::LineStore store{"", reporter};
+  input::LineStore store{"1 1 4 4 4 4 0 0 1 1 20 0", reporter};  // where the number of systems is set
   scan::Survey survey;
 };
 
@@ -136,7 +137,7 @@ TEST_F(Planning, RefusesWhatCannotBeMet) {
     std::string message;
   } refusals[] = {
       {4, 0, 0, {}, " When npages=0, must set nsyst=bars/syst, not 0\n"},
-      {4, 5, 1, {}, "\n nsyst,ibarcnt: 5 4\n There are more systems than bars.\n"},
+      {4, 5, 1, {}, "\n nsyst,ibarcnt: 5 4\n\n\n ERROR in line 1, bar 0 There are more systems than bars.\n"},
       {0, 1, 1, {}, " There are no bars in the input.\n"},
       {4, 2, 3, {}, " npages > nsyst in input.  Please fix the input.\n"},
       {4, 3, 1, {{.bar = 1, .system = 2}}, "line break at line 3.  Please fix the input.\n"},
@@ -148,8 +149,9 @@ TEST_F(Planning, RefusesWhatCannotBeMet) {
   for (const auto& [bars, systems, pages, breaks, message] : refusals) {
     make(bars, systems, pages);
     survey.forced_breaks = breaks;
+    host.console.clear();
     EXPECT_THROW(plan(survey, measure_bars(survey), store, reporter), Fatal);
-    EXPECT_THAT(host.console, EndsWith(message));
+    EXPECT_THAT(host.console, HasSubstr(message));
   }
 }
 

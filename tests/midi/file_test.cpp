@@ -30,6 +30,23 @@ TEST(MidiFile, HoldsAConductorAndATrackForTheVoice) {
   EXPECT_FALSE(outcome.host.files.contains("piece.dbm"));
 }
 
+TEST(MidiFile, NamesTracksInPlainText) {
+  const struct {
+    std::string name;
+    std::string track_name;
+  } names[] = {
+      {R"(Clarinet in B$\flat$)", "Clarinet in Bb"},
+      {R"(Horn in F{\sharp})", "Horn in F#"},
+      {R"({\it Viola} d'amore)", "Viola d'amore"},
+      {R"(Oboe \& Bassoon~I)", "Oboe & Bassoon I"},
+      {R"(\relax)", ""},
+  };
+  for (const auto& [name, track_name] : names) {
+    const Outcome outcome = run_text("1 1 4 4 4 4 0 0\n1 1 20 0.1\n" + name + "\nt\n./\nI c04 /\n");
+    EXPECT_EQ(read_midi(outcome.midi).voices.at(0).name, track_name) << name;
+  }
+}
+
 TEST(MidiFile, TheDumpShowsTheSameBytes) {
   Outcome outcome = run_flute("Id c04 /\n");
   EXPECT_EQ(outcome.midi, run_flute("I c04 /\n").midi);

@@ -134,7 +134,7 @@ TEST(MidiNotes, ThoseThatTheFileCannotHoldAreRefused) {
   for (int head = 0; head < 21; ++head) append(chord, " z", "defgabc"[head % 7]);
   const Outcome outcome = run_text(Piece{chord + " /"}.text());
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.console, HasSubstr("\n\n 21 chord notes is too many for midi processor\n"));
+  expect_error(outcome, 68, "21 chord notes is too many for midi processor");
 }
 
 }  // namespace

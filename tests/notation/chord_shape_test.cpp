@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 
 #include "common/text.h"
-#include "support/memory_host.h"
 
 namespace tov::notation {
 namespace {
@@ -42,9 +41,7 @@ ChordShape shape_of(const std::vector<Head>& heads, Stem stem = Stem::up, bool k
   static_cast<Head&>(note) = heads.front();
   note.chord_notes.assign(heads.begin() + 1, heads.end());
   note.keep_accidental_order = keep_order;
-  test::MemoryHost host;
-  Reporter reporter(host);
-  return shape_chord(note, stem, reporter);
+  return shape_chord(note, stem);
 }
 
 std::vector<HeadShape> heads_of(const ChordShape& shape) {
@@ -129,7 +126,7 @@ TEST(ChordShape, SearchesAmongAtMostSevenAccidentals) {
   for (int level = 10; level < 66; level += 8) heads.push_back(head(level, sharp));
   EXPECT_EQ(shifts_of(shape_of(heads)), std::vector<int>(7, 0));
   heads.push_back(head(70, sharp));
-  EXPECT_THROW(shape_of(heads), Fatal);
+  EXPECT_THROW(shape_of(heads), InputFault);
   EXPECT_EQ(shifts_of(shape_of(heads, Stem::up, true)), std::vector<int>(8, 0));
 }
 

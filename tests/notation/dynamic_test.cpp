@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/text.h"
 #include "support/piece.h"
 
 namespace tov::test {
@@ -39,6 +40,29 @@ TEST(Dynamics, FontHairpinsMakeRoomForTheirNeighbours) {
       {"c04 //\ng24 D< g D< /", R"(\hpstrt20)"},
   };
   expect_excerpts(excerpts);
+}
+
+/// A system is as wide as the page: two full bars of eighths alone on one take some 440 pt, among six 150 pt.
+TEST(Dynamics, AFontHairpinBeyondTheFontsLongestIsCutShortWithAWarning) {
+  const std::string two_bars = "c84 D< d e f g a b c | d e f g a b c d D< /";
+  const std::string warning = "Font hairpin cut short at 192 pt; option \"Ap\" gives PostScript hairpins";
+  const struct {
+    Piece piece;
+    bool warned;
+  } cases[] = {
+      {{two_bars}, true},
+      {{two_bars + "\nc0 /\nc0 /"}, true},
+      {{concat(two_bars, '\n', two_bars, '\n', two_bars)}, false},
+      {{"c84 d e f g a b c | d e f g D< a b c d D< /"}, false},
+      {{.music = two_bars, .systems = 2}, true},  // what stands on the second system is all drawn
+      {{"Ap " + two_bars}, false},
+  };
+  for (const auto& [piece, warned] : cases) {
+    const Outcome outcome = run_soundly(piece);
+    const std::string report = concat("\n WARNING in line 6, bar 2 ", warning);
+    EXPECT_EQ(outcome.console.find(report) != std::string::npos, warned) << piece.music;
+    EXPECT_EQ(outcome.log.find(report) != std::string::npos, warned) << piece.music;
+  }
 }
 
 TEST(Dynamics, PostScriptHairpinsGetTheirLevelAtTheEnd) {

@@ -85,14 +85,12 @@ TEST(Graces, AreRefusedWhileEveryBeamNumberIsInUse) {
   Piece piece = {.music = "c84d G2d e c1 r4 r2 /", .clefs = std::string(24, 't')};
   for (int staff = 1; staff < 24; ++staff) piece.music += "\nc84d c1 r4 r2 /";
   const Outcome outcome = run_text(piece.text());
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.console, HasSubstr(" You defined the twentyfifth beam, one too many!\n"));
+  expect_error(outcome, 12, "You defined the twentyfifth beam, one too many");
 }
 
 TEST(Graces, OneNoteStandsAtMost99PointsAway) {
-  const Outcome outcome = run_text(Piece{"GX16d4 c04 /"}.text());
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.console, HasSubstr(" Call Dr. Kel if you really want grace note group > 99 pt\n"));
+  const Rejection rejections[] = {{"GX16d4 c04 /", 8, "Call Dr. Kel if you really want grace note group > 99 pt"}};
+  expect_rejections(rejections);
 }
 
 }  // namespace

@@ -59,6 +59,16 @@ TEST(Accidentals, KeepTheTypedShiftWhenTheSumIsTooLarge) {
   EXPECT_THAT(outcome.tex, HasSubstr(R"(\loffset{5.00}{\bigsh b})"));
 }
 
+/// There are too many orders of eight to try them all.
+TEST(Accidentals, AChordPlacesAtMostSevenByItself) {
+  const Rejection eight_accidentals[] = {
+      {"c03s zds3 zes3 zfs3 zgs3 zas3 zbs3 zcs4 /", 37,
+       R"(A chord can have at most 7 accidentals unless "Ao" sets their order)"},
+  };
+  expect_rejections(eight_accidentals);
+  run_soundly({"c03sAo zds3 zes3 zfs3 zgs3 zas3 zbs3 zcs4 /"});
+}
+
 TEST(DotShifts, PrecedeTheirHead) {
   const Excerpt excerpts[] = {
       {"c24d+1.5-.5 r4 /", R"(\makeatletter\def\C@Point#1#2{\TOVpt{1.5}{-.5}0}\makeatother\hup c)"},

@@ -134,16 +134,13 @@ TEST(Slurs, TwentyFourMayBeOpenAtOnce) {
 
   const Outcome outcome = run_text(Piece{concat("c04", named_slurs(25), " /")}.text());
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.console, HasSubstr("\n You1 defined the twenty-fifth slur, one too many!\n"));
-  EXPECT_THAT(outcome.log, HasSubstr("You2 defined the twenty-fifth slur, one too many!\n"));
+  expect_error(outcome, 77, "You1 defined the twenty-fifth slur, one too many");
 }
 
 TEST(Slurs, AFontSlurCannotStartOnARest) {
-  for (const char* music : {"r2 s c24 s /", "c04 //\nr2 s c25 s /"}) {
-    const Outcome outcome = run_text(Piece{music}.text());
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.log, HasSubstr("Cannot start slur on a rest\n"));
-  }
+  const Rejection rejections[] = {{"r2 s c24 s /", 4, "Cannot start slur on a rest"},
+                                  {"c04 //\nr2 s c25 s /", 4, "Cannot start slur on a rest"}};
+  expect_rejections(rejections);
 }
 
 TEST(Slurs, LeaveFarApartNotesInTheirOctaves) {

@@ -11,6 +11,7 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Optional;
 using enum music::OrnamentKind;
 
@@ -99,8 +100,9 @@ TEST(ParsedFigures, StayWithTheirStaffAndVoice) {
   const std::string first_block = "c0 /\nc0 //\nc0 6 /\n";
   const std::string tex = typeset({.music = first_block + "c0 //\nc0 /\nc0 //\nc0 7 /", .clefs = "bt"});
   EXPECT_THAT(tex, HasSubstr(R"(\wh{''C}&\wh c\nextvoice\Figt0{7}\wh c)"));
-  expect_stops({{first_block + "c0 //\nc0 7 /\nc0 //\nc0 /", "\n Figures not allowed in >1 voice above first"}},
-               {.clefs = "bt"});
+  const Rejection third_voice[] = {
+      {first_block + "c0 //\nc0 7 /\nc0 //\nc0 /", 4, "Figures not allowed in >1 voice above first"}};
+  expect_rejections(third_voice, {.clefs = "bt"});
 }
 
 TEST(ParsedGraces, StandBeforeOrAfterTheirNote) {
@@ -159,10 +161,21 @@ TEST(ParsedAttachments, LeaveANotePlainOnlyWhereNoneHangsOnIt) {
     EXPECT_EQ(each(parse({row.music}).voice().notes, &Note::plain), row.plain) << row.music;
 }
 
+TEST(ParsedAttachments, AWarningAtTheEndOfAVoiceNamesTheBarOfItsSymbol) {
+  const Outcome outcome = run_soundly({"c44 d e f | g a b c {B /"});
+  const std::string report =
+      "\n WARNING in line 6, bar 2 Voice ended with no note after slur start, which is ignored\n" +
+      std::string(24, ' ') + "v\n";
+  EXPECT_THAT(outcome.console, HasSubstr(report));
+  EXPECT_THAT(outcome.log, HasSubstr(report));
+  EXPECT_THAT(outcome.console, Not(HasSubstr("ERROR")));
+  EXPECT_EQ(outcome.host.files.at("tovaerr.dat"), "     6\n");
+}
+
 TEST(ParsedAttachments, WhatWaitsAtTheEndOfAVoiceHasNoEffect) {
   const Parsed parsed = parse({"c0 C8 K+0+2 Gg6 \\a\\ ( /\nd0 s /"});
   for (const char* what : {"clef change", "key change", "grace group", "lyric or TeX string", "slur start"}) {
-    EXPECT_THAT(parsed.console, HasSubstr(concat("WARNING: Voice ended with no note after ", what)));
+    EXPECT_THAT(parsed.console, HasSubstr(concat("WARNING in line 6, bar 1 Voice ended with no note after ", what)));
   }
   EXPECT_THAT(slurs_of(parsed.voice(0, 1)), ElementsAre("( 30"));
   EXPECT_EQ(parsed.voice(0, 1).opening_clef, music::treble_clef);
@@ -183,13 +196,15 @@ TEST(ParsedAttachments, WhatHasNoMeaningIsRefused) {
   expect_rejections(rejections);
 
   const std::string long_literal = concat('\\', std::string(64, 'a'), "\\\n");
-  expect_stops({
-      {"c2 D< c D> /", " Started one kind of hairpin while other is on"},
-      {"c0 oT2x /", " Unexpected character at end of ornament: x"},
-      {long_literal + long_literal + "c0 /", "\n\n Merged type-1 TeX strings longer than 128 characters"},
-      {concat("\"a~b~", std::string(103, 'c'), "\" c0 /"), " Sorry, lyric string is too long, stopping"},
-  });
-  expect_stops({{"c0 /\nc 6 /\nc 6 /", "\n\n Figures not allowed in >1 voice above first"}}, {.clefs = "btt"});
+  const Rejection found_by_the_second_pass[] = {
+      {"c2 D< c D> /", 10, "Started one kind of hairpin while other is on"},
+      {"c0 oT2x /", 7, "Unexpected character at end of ornament: x"},
+      {long_literal + long_literal + "c0 /", 67, "Merged type-1 TeX strings longer than 128 characters"},
+      {concat("\"a~b~", std::string(103, 'c'), "\" c0 /"), 110, "Sorry, lyric string is too long, stopping"},
+  };
+  expect_rejections(found_by_the_second_pass);
+  const Rejection third_voice[] = {{"c0 /\nc 6 /\nc 6 /", 3, "Figures not allowed in >1 voice above first"}};
+  expect_rejections(third_voice, {.clefs = "btt"});
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(ParsedBarLines, VoltasStandOnlyAtTheStartOfABar) {
   const Parsed parsed = parse({"V1-3 c0 Vb4 c2 V9 c Vx c0 V5 /"});
   EXPECT_THAT(parsed.blocks.at(0).voltas, ElementsAre(FieldsAre(0, false, false, "1-3"), FieldsAre(1, true, true, "4"),
                                                       FieldsAre(2, true, false, "")));
-  EXPECT_THAT(parsed.console, HasSubstr("WARNING: Volta is not at the start of a bar"));
+  EXPECT_THAT(parsed.console, HasSubstr("bar 2 Volta is not at the start of a bar"));
 }
 
 TEST(ParsedTexts, TakeTheNextLineUnlessTheyArePageDimensions) {
@@ -82,7 +82,11 @@ TEST(ParsedTexts, TakeTheNextLineUnlessTheyArePageDimensions) {
   EXPECT_EQ(block.lower_text, "sotto voce");
   EXPECT_THAT(block.titles, ElementsAre(FieldsAre(music::TitleLine::Kind::title, "Air", 2),
                                         FieldsAre(music::TitleLine::Kind::composer, "Anon.", 0)));
-  expect_stops({{"c0\nh\nLargo\nc /", " You entered \"h\" not at beginning of block"}});
+  const Rejection late_header[] = {{"c0\nh\nLargo\nc /", 1, R"(You entered "h" not at beginning of block)"}};
+  expect_rejections(late_header);
+  const Outcome late_lower_text = run_text(Piece{"c0 /\nc44 d e f |\nl\nsotto voce\ng a b c /"}.text());
+  EXPECT_THAT(late_lower_text.console,
+              HasSubstr("\n  Bar 1\n\n ERROR in line 8, bar 3 You entered \"l\" not at beginning of block\n v\n"));
 }
 
 TEST(ParsedCommands, WriteTheirTeX) {

@@ -191,7 +191,8 @@ TEST(ParsedNotes, WhatHasNoMeaningIsRefused) {
       {"[ c8xT e c ] c2d /", 10, shared_tremolo},
   };
   expect_rejections(rejections);
-  expect_stops({{"c2xT0 e c /", "\n\n Unbeamed half-note 2-note tremolo forbidden."}});
+  const Rejection half_note_tremolo[] = {{"c2xT0 e c /", 5, "Unbeamed half-note 2-note tremolo forbidden."}};
+  expect_rejections(half_note_tremolo);
 }
 
 }  // namespace

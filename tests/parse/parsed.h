@@ -49,19 +49,4 @@ auto each(const std::vector<Item>& items, Field field) {
 
 inline std::vector<int> levels_of(const music::Voice& voice) { return each(voice.notes, &music::Note::level); }
 
-/// Music that the first pass accepts, and what the run then stops with.
-struct Stop {
-  std::string music;
-  std::string message;
-};
-
-inline void expect_stops(const std::vector<Stop>& stops, Piece frame = {}) {
-  for (const Stop& stop : stops) {
-    frame.music = stop.music;
-    const Outcome outcome = run_text(frame.text());
-    EXPECT_EQ(outcome.status, 1) << stop.music;
-    EXPECT_THAT(outcome.console, testing::EndsWith(stop.message + '\n'));
-  }
-}
-
 }  // namespace tov::test

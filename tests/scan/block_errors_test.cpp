@@ -159,26 +159,26 @@ TEST(ScanReports, SayMoreThanTheErrorLine) {
        1,
        "^\n You will have to edit older sources to meet this rqmt,\n"
        " but it was needed to allow 2-digit height adjustments.\n Sorry for the inconvenience.  --The Management\n"},
-      {{"c5"}, 1, "\n You entered an invalid note-length value: 5\n"},
+      {{"c54 d e f /"}, 1, "line 6, bar 1 You entered an invalid note-length value: 5\n  v\n"},
       {{.music = "c4 c0 c2 /", .pickup = "1"}, 1, "^\n lenbar, timesofar are 64 96\n"},
       {{"c0 c /\nc /", "bt"}, 1, "\n # of bars in voice 1, current voice: 2 1\n"},
       {{"c0 /\nc0 //\nm3434", "bt"}, 1, "^\n voice number is 3\n"},
-      {{"rm4 /\nrp /", "bt"}, 1, "  \n You must enter the same multibar rest in ALL parts\n"},
+      {{"rm4 /\nrp /", "bt"}, 1, "line 8, bar 1 You must enter the same multibar rest in ALL parts\n    v\n"},
       {{"rm4 /\nc2 c /\nrm4 /", "btt"}, 1, "You must enter the same multibar rest in ALL parts"},
       {{"rm4 //\nr0 /"}, 1, "You must enter the same multibar rest in ALL parts"},
       {{"rm4 /\nrm4 /\nq", "bt"}, 1, "bar 5 This character"},
       {{repeated("c0 //\nc /\n", 12), twelve + 't'}, 1, " Cannot have more than 24 lines of music at once\n"},
       {{repeated(repeated("c6 c c c c c c c\n", 8) + "/\n", 10), "tttttttttt"},
        1,
-       "Bar 1  \n Cannot have more than 600 notes per bar, stopping\n"},
+       "line 104, bar 1 Cannot have more than 600 notes per bar, stopping\n"},
       {{"I\n" + repeated("c0 //\nc /\n", 4), twelve},
        1,
        "line 24, bar 1 Sorry but MIDI does not work with more than 15 voices\n"},
       {{repeated("c0 //\nc /\n", 4) + repeated("c /\n", 8) + "I", twelve}, 1, "bar 2 Sorry but MIDI does not work"},
       {{"c04+ /"}, 0, "^\n explicitly specified.  May need to edit old editions\n"},
       {{"c2+,d3 e4 /"}, 0, "Before version 1.2, +/- was ignored if octave was\n"},
-      {{"c0 o.: /"}, 0, "bar 2 WARNING: Block ended with repeated ornament still on\n"},
-      {{"c2L1: c /"}, 0, "WARNING: Block ended with sticky stemshrink still on\n"},
+      {{"c0 o.: /"}, 0, "WARNING in line 6, bar 2 Block ended with repeated ornament still on\n"},
+      {{"c2L1: c /"}, 0, "bar 2 Block ended with sticky stemshrink still on\n"},
       {{"c0 V1st c Vb2nd c Vx c /"}, 0, "There is more than one volta in this input block.\n"},
       {{"V1 c0 Vx c /"},
        0,
@@ -188,6 +188,7 @@ TEST(ScanReports, SayMoreThanTheErrorLine) {
        0,
        "\n WARNING:\n Last non-blank character is \"d\", not \"/,%\"\n ASCII code: 100\n appending <blank>/\n"},
       {{"c0 /\nc /\nd /", "bt"}, 0, " WARNING: Input ended in the middle of a block, which is left out\n"},
+      {{"c44 d e f | g a b c /\nIt96"}, 0, "\n Last non-blank character is \"6\", not \"/,%\"\n ASCII code: 54\n"},
       {{.music = "r4 c0 rm8 c0 /", .pickup = "1"},
        0,
        "\n  Bar 0  Bar 1\n Multibar rest, bars   2-   9\n  Bar 10\n Done"},
@@ -197,6 +198,12 @@ TEST(ScanReports, SayMoreThanTheErrorLine) {
     const Outcome outcome = run_text(report.piece.text());
     EXPECT_EQ(outcome.status, report.status);
     EXPECT_THAT(outcome.console, HasSubstr(report.console));
+  }
+}
+
+TEST(ScanReports, TheRestOfALineAfterAVoiceIsIgnored) {
+  for (const char* music : {"c44 d e f | c0 /garbage", "c44 d e f | c0 /% a comment"}) {
+    EXPECT_THAT(run_soundly({music}).console, HasSubstr("  Bar 1  Bar 2\n Done with first pass")) << music;
   }
 }
 

@@ -32,8 +32,7 @@ TEST(BarLines, ALeftRepeatWaitsForTheNewSystem) {
 
 TEST(BarLines, AnInvisibleLineCannotEndABlock) {
   const Outcome outcome = run_text(Piece{.music = "c04 Rz /\nc /"}.text());
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.console, HasSubstr("Bar 2\n Illegal symbol with \"R\" at end of input block:z\n"));
+  expect_error(outcome, 6, R"(Illegal symbol with "R" at end of input block:z)");
   EXPECT_EQ(outcome.tex, "");
 }
 

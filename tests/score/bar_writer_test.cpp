@@ -172,9 +172,8 @@ TEST(MidBar, TheSegnosOfManyStavesWrap) {
 }
 
 TEST(MidBar, AFinalBarLineIsRefused) {
-  const Outcome outcome = run_text(Piece{.music = "c24 RD d /"}.text());
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.console, HasSubstr(" Unexpected mid-bar repeat command R*\n"));
+  const Rejection rejections[] = {{"c24 RD d /", 8, "Unexpected mid-bar repeat command R*"}};
+  expect_rejections(rejections);
 }
 
 }  // namespace

@@ -79,8 +79,12 @@ void expect_rejections(std::span<const Rejection> rejections, const Piece& frame
 
 void expect_error(const Outcome& outcome, int column, const std::string& message) {
   const int marked = column > 78 ? column - 50 : column;
+  const std::string report = concat(' ', message, '\n', std::string(marked, ' '), "v\n");
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.console, HasSubstr(concat(' ', message, '\n', std::string(marked, ' '), "v\n")));
+  EXPECT_THAT(outcome.console, HasSubstr(report));
+  EXPECT_THAT(outcome.log, HasSubstr(report));
+  const auto error_line = outcome.host.files.find("tovaerr.dat");
+  EXPECT_TRUE(error_line != outcome.host.files.end() && error_line->second != "     0\n") << "no line for an editor";
 }
 
 }  // namespace tov::test

@@ -64,6 +64,7 @@ struct Rejection {
 };
 
 void expect_rejections(std::span<const Rejection> rejections, const Piece& frame = {});
+/// The error report, on the console and in the log, with its line left in "tovaerr.dat".
 void expect_error(const Outcome& outcome, int column, const std::string& message);
 
 }  // namespace tov::test

@@ -26,7 +26,7 @@ int length_of(const music::Block& block) { return block.bars.back().start + bloc
 }  // namespace
 
 Recorder::Recorder(const input::Setup& setup, const Settings& settings, std::bitset<music::max_voices> two_voice_staves,
-                   bool postscript_slurs, const input::LineStore& store, Reporter& reporter)
+                   const input::LineStore& store, Reporter& reporter)
     : setup_(setup),
       store_(store),
       reporter_(reporter),
@@ -38,8 +38,8 @@ Recorder::Recorder(const input::Setup& setup, const Settings& settings, std::bit
   settings_.gap_ticks = Settings{}.gap_ticks;
   for (InstrumentSettings& instrument : settings_.instruments) instrument.transposition = 0;
   for (int staff = setup.ensemble.staves() - 1; staff >= 0; --staff) {
-    if (two_voice_staves[staff]) add_player(staff, true, postscript_slurs);
-    add_player(staff, false, postscript_slurs);
+    if (two_voice_staves[staff]) add_player(staff, true);
+    add_player(staff, false);
   }
   if (setup.pickup_length() > 0) {
     conductor_.set_pickup_meter(setup.meter, setup.pickup_beats);
@@ -48,10 +48,10 @@ Recorder::Recorder(const input::Setup& setup, const Settings& settings, std::bit
   }
 }
 
-void Recorder::add_player(int staff, bool upper, bool postscript_slurs) {
+void Recorder::add_player(int staff, bool upper) {
   const int instrument = setup_.ensemble.instrument_of(staff);
   players_.push_back(
-      {staff, upper, instrument, ToneReader(postscript_slurs),
+      {staff, upper, instrument, ToneReader(),
        Channel(channel_number(count_of(players_)), settings_.instruments[instrument].velocity, reporter_)});
 }
 

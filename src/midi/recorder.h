@@ -23,7 +23,7 @@ class Recorder {
  public:
   /// Gives every staff a channel, and those in `two_voice_staves` a second one. Sends the opening meter.
   Recorder(const input::Setup& setup, const Settings& settings, std::bitset<music::max_voices> two_voice_staves,
-           bool postscript_slurs, const input::LineStore& store, Reporter& reporter);
+           const input::LineStore& store, Reporter& reporter);
 
   // The commands at the start of a block, in the order in which they were typed.
   /// Reads an "I" command and carries it out.
@@ -48,7 +48,7 @@ class Recorder {
     Channel channel;
   };
 
-  void add_player(int staff, bool upper, bool postscript_slurs);
+  void add_player(int staff, bool upper);
 
   void pause(float quarters);
   void perform_macro_action(const Action& action, int bar);

@@ -63,7 +63,7 @@ class Player {
   }
 
  private:
-  /// A slur from the last note, which is a tie if it ends on the same level of the next.
+  /// A slur or tie from the last note, labelled or not, which holds the key if it ends on the same level of the next.
   struct Tie {
     SlurTip start;
     int key = 0;
@@ -129,8 +129,6 @@ class Player {
   void open_ties(const Note& note, const std::vector<int>& keys) {
     ties_.clear();
     for (const SlurTip& slur : slurs_from(note)) {
-      if (slur.label != SlurTip::no_label && !(slur.label == SlurTip::plain_tie && manuscript_.postscript_slurs))
-        continue;
       ties_.push_back({slur, keys[std::ranges::find(note.heads, slur.level, &Head::level) - note.heads.begin()]});
     }
   }

@@ -1,6 +1,7 @@
 #include "midi/recorder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/files.h"
 #include "common/numbers.h"
@@ -104,6 +105,24 @@ void Recorder::transpose_to(int key) {
   conductor_.set_key(key);
 }
 
+void Recorder::set_instrument_keys(std::span<const music::InstrumentKey> keys, bool from_start) {
+  if (!from_start) {
+    waiting_own_keys_.assign(keys.begin(), keys.end());
+    return;
+  }
+  for (const music::InstrumentKey& own : keys) own_keys_[own.instrument] = own.key;
+}
+
+/// The last entry of a list for the instrument is the one that holds.
+int Recorder::own_key(const Player& player, bool after_change) const {
+  int key = own_keys_[player.instrument];
+  if (!after_change) return key;
+  for (const music::InstrumentKey& own : waiting_own_keys_) {
+    if (own.instrument == player.instrument) key = own.key;
+  }
+  return key;
+}
+
 void Recorder::record(const music::Block& block) {
   if (block.bars.empty()) return;
   for (Player& player : players_) {
@@ -118,15 +137,18 @@ void Recorder::record(const music::Block& block) {
     }
   }
   conduct(block);
-  if (block.key_change) key_signature_ = block.key_change->key;
+  if (block.key_change) {
+    key_signature_ = block.key_change->key;
+    set_instrument_keys(std::exchange(waiting_own_keys_, {}), true);
+  }
   mark_macro_as_filled();
 }
 
 void Recorder::record_voice(Player& player, const music::Voice& voice, const music::Block& block) {
-  Tuning tuning = {signature_of(key_signature_), settings_.instruments[player.instrument].transposition,
-                   block.style.relative_accidentals};
+  Tuning tuning = {signature_of(key_signature_ + own_key(player, false)),
+                   settings_.instruments[player.instrument].transposition, block.style.relative_accidentals};
   const std::optional<music::KeyChange>& change = block.key_change;
-  const Signature changed_signature = change ? signature_of(change->key) : tuning.signature;
+  const Signature changed_signature = change ? signature_of(change->key + own_key(player, true)) : tuning.signature;
   for (int bar = 0; bar < count_of(block.bars); ++bar) {
     const std::span<const music::Note> notes = voice.notes_of_bar(bar);
     float time = 0;  // within the bar, which keeps rounding errors small

@@ -1,8 +1,10 @@
 // Collects the MIDI events of a piece, block by block, and gives the file.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,9 @@ class Recorder {
   void change_meter(const music::Meter& meter);
   /// The key that a transposition of the whole piece names.
   void transpose_to(int key);
+  /// The sharps that each listed instrument has beyond the key of the piece. A list of the first block holds from the
+  /// start; a later one from the next key change, where the page shows it.
+  void set_instrument_keys(std::span<const music::InstrumentKey> keys, bool from_start);
 
   /// All notes and rests of a block that has been read, and its key change.
   void record(const music::Block& block);
@@ -55,6 +60,8 @@ class Recorder {
   void mark_macro_as_filled();
 
   void record_voice(Player& player, const music::Voice& voice, const music::Block& block);
+  /// Of the player's instrument, after the key change that is to come if `after_change`.
+  int own_key(const Player& player, bool after_change) const;
   void record_note(Player& player, const music::Note& note, const Tuning& tuning, int bar);
   void conduct(const music::Block& block);
 
@@ -66,6 +73,8 @@ class Recorder {
   Reporter& reporter_;
   Settings settings_;
   int key_signature_;
+  std::array<int, music::max_voices> own_keys_{};          // by instrument
+  std::vector<music::InstrumentKey> waiting_own_keys_;     // until the next key change
   std::vector<Player> players_;  // from the top down
   Conductor conductor_;
   std::optional<int> open_macro_;                        // the one being recorded

@@ -75,6 +75,28 @@ TEST(MidiNotes, AKeyChangeSoundsFromItsOwnTimeInEveryVoice) {
   EXPECT_THAT(keys_of(file.voices.at(1)), ElementsAre(65, 65, 66, 66));
 }
 
+TEST(MidiNotes, ATransposedInstrumentSoundsInTheKeyOfItsStaff) {
+  const struct {
+    std::string music;
+    std::vector<int> upper_keys;
+    std::vector<int> lower_keys;
+  } cases[] = {
+      // One sharp more on the upper staff, from the start, and again after a change of the piece's key.
+      {"Ki2+1+1 d44 e f g /\nd44 e f g /\nK+0+2 d44 e f g /\nd44 e f g /",
+       {64, 66, 67, 69, 64, 66, 68, 69},
+       {62, 64, 65, 67, 62, 64, 66, 67}},
+      // A later list holds from the key change that prints it.
+      {"d44 e f g /\nd44 e f g /\nKi2+0+1 d44 e f g /\nd44 e f g /\nK+0+0 d44 e f g /\nd44 e f g /",
+       {62, 64, 65, 67, 62, 64, 65, 67, 62, 64, 66, 67},
+       {62, 64, 65, 67, 62, 64, 65, 67, 62, 64, 65, 67}},
+  };
+  for (const auto& [music, upper_keys, lower_keys] : cases) {
+    const MidiReading file = played({.music = "I " + music, .clefs = "tt"});
+    EXPECT_EQ(keys_of(file.voices.at(0)), upper_keys) << music;
+    EXPECT_EQ(keys_of(file.voices.at(1)), lower_keys) << music;
+  }
+}
+
 TEST(MidiTies, JoinNeighboursOnOneLevel) {
   const Performance performances[] = {
       {"I c24 s c s /", {{0, 950, 60}}},

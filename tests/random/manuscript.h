@@ -58,6 +58,7 @@ struct Block {
   int length = 0;
   int key = 0;  // at its start
   std::optional<KeyChange> key_change;
+  std::map<int, int> own_keys;  // by instrument: the sharps that its staves have beyond the key, from the start
   bool relative_accidentals = false;
   std::vector<Cue> cues;
   std::vector<Voice> voices;

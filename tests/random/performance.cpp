@@ -51,7 +51,8 @@ std::vector<SlurTip> slurs_from(const Note& note) {
 /// Plays one voice of one staff.
 class Player {
  public:
-  Player(const Manuscript& manuscript, int staff, bool upper) : manuscript_(manuscript), staff_(staff), upper_(upper) {}
+  Player(const Manuscript& manuscript, int staff, bool upper)
+      : manuscript_(manuscript), staff_(staff), instrument_(manuscript.instrument_of_staff[staff]), upper_(upper) {}
 
   /// A gap and a transposition hold from where they are given.
   std::vector<MidiNote> play() {
@@ -140,8 +141,10 @@ class Player {
 
   int key_of(int level, float time, const Block& block) {
     const bool key_has_changed = block.key_change && time > block.key_change->time - 0.01F;
-    const int sounding = level + settings_.transpositions[manuscript_.instrument_of_staff[staff_]];
-    const int by_signature = signature_semitones(sounding, key_has_changed ? block.key_change->key : block.key);
+    const int sounding = level + settings_.transpositions[instrument_];
+    const int own_key = block.own_keys.contains(instrument_) ? block.own_keys.at(instrument_) : 0;
+    const int by_signature =
+        signature_semitones(sounding, (key_has_changed ? block.key_change->key : block.key) + own_key);
     const std::optional<int> accidental = accidental_on(level);
     return white_key(sounding) + accidental.value_or(0) +
            (!accidental || block.relative_accidentals ? by_signature : 0);
@@ -149,6 +152,7 @@ class Player {
 
   const Manuscript& manuscript_;
   int staff_;
+  int instrument_;
   bool upper_;
   Settings settings_;
   Keyboard keyboard_;

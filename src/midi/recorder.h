@@ -73,9 +73,9 @@ class Recorder {
   Reporter& reporter_;
   Settings settings_;
   int key_signature_;
-  std::array<int, music::max_voices> own_keys_{};          // by instrument
-  std::vector<music::InstrumentKey> waiting_own_keys_;     // until the next key change
-  std::vector<Player> players_;  // from the top down
+  std::array<int, music::max_voices> own_keys_{};       // by instrument
+  std::vector<music::InstrumentKey> waiting_own_keys_;  // until the next key change
+  std::vector<Player> players_;                         // from the top down
   Conductor conductor_;
   std::optional<int> open_macro_;                        // the one being recorded
   std::bitset<highest_macro_number + 1> filled_macros_;  // those in which time has passed

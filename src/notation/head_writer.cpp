@@ -86,14 +86,16 @@ void HeadWriter::write_chord_note(const Site& site, const music::Head& head, con
   line_.add(accidental, chord_head_macro(site, shape.shift), speller_.spell(shape.level, site.middle_line()).padded());
 }
 
-/// The dot of a head on a line goes into the space above, which in a lower voice may be asked to be the space below,
-/// unless a head of the chord stands in that space with its own dot.
+/// The dot of a head on a line goes into the space above. It goes into the space below where the space above holds
+/// the other head of a second, which stands beside it, or where a lower voice asks for it; unless a head of the chord
+/// stands in that space with its own dot.
 bool HeadWriter::lowers_dot(const Site& site, int level) const {
-  const music::Voice& voice = *site.voice.voice;
-  if (!style_.lower_dots || !voice.shared || voice.upper) return false;
   const music::Note& note = site.note();
-  const bool space_below_taken = site.chord != nullptr && has_head_at(*site.chord, level - 1);
-  return !note.rest && note.is_dotted() && !is_odd(level - site.middle_line()) && !space_below_taken;
+  if (note.rest || !note.is_dotted() || is_odd(level - site.middle_line())) return false;
+  const auto has_head_at_level = [&](int other) { return site.chord != nullptr && has_head_at(*site.chord, other); };
+  if (has_head_at_level(level - 1)) return false;
+  const music::Voice& voice = *site.voice.voice;
+  return has_head_at_level(level + 1) || (style_.lower_dots && voice.shared && !voice.upper);
 }
 
 void HeadWriter::write_moved_dot(const Site& site, const music::Head& head, bool lowered) {

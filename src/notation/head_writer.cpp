@@ -11,7 +11,6 @@ namespace {
 
 constexpr float lowered_dot_levels = 2;
 
-/// The main note's own level, or where a rest stands.
 }  // namespace
 
 void HeadWriter::start_bar(const music::Style& style) {

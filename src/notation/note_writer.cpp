@@ -122,16 +122,17 @@ std::string NoteWriter::tremolo(const Site& site) {
 }
 
 std::string NoteWriter::centred_rest(const Site& site, std::optional<music::OrnamentKind> fermata) {
-  std::string text = marks_over_centred_rest(site, fermata) + rest_text(site, site.note().duration);
+  std::string text = rest_text(site, site.note().duration);
+  const std::string marks = marks_over_centred_rest(site, fermata);
   // Where any rest has its fermatas, counted in internotes from the bottom line.
-  if (fermata == music::OrnamentKind::fermata) return concat(over_centred_rest, "\\fermataup7}", text);
-  if (fermata == music::OrnamentKind::fermata_below) return concat(over_centred_rest, "\\fermatadown1}", text);
+  if (fermata == music::OrnamentKind::fermata) return concat(over_centred_rest, "\\fermataup7}", marks, text);
+  if (fermata == music::OrnamentKind::fermata_below) return concat(over_centred_rest, "\\fermatadown1}", marks, text);
   // A lifted whole or breve rest without a dot has a form of its own for this.
   constexpr std::string_view lifted = "\\liftpause";
   if ((text.starts_with(lifted) || text.starts_with("\\liftPAuse")) && text[lifted.size()] != 'p') {
     text[lifted.size() - 1] = 'c';
   }
-  return text;
+  return marks + text;
 }
 
 void NoteWriter::lower_figures(const Site& site, Stem stem, int duration) {

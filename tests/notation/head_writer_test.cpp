@@ -76,9 +76,9 @@ TEST(DotShifts, PrecedeTheirHead) {
 
 TEST(DotShifts, AreAutomaticOnlyForDotsOnALineInALowerVoiceOrASecond) {
   // The head of a second in the space below keeps that space for its own dot, whichever of the two was typed first.
-  for (const char* music : {"Ad e24d r4 /", "Ad f24d r4 //\nc05 /", "Ad c04 //\nd25d r4 /",
-                            "Ad e24dx3 e e r4 //\nc05 /", "Ad d24d ze r4 //\nc05 /", "Ad e24d zd r4 //\nc05 /",
-                            "e25d zf r4 /", "e24d zf zd r4 /"}) {
+  for (const char* music :
+       {"Ad e24d r4 /", "Ad f24d r4 //\nc05 /", "Ad c04 //\nd25d r4 /", "Ad e24dx3 e e r4 //\nc05 /",
+        "Ad d24d ze r4 //\nc05 /", "Ad e24d zd r4 //\nc05 /", "e25d zf r4 /", "e24d zf zd r4 /"}) {
     EXPECT_THAT(typeset({.music = music}), Not(HasSubstr("TOVpt"))) << music;
   }
 }

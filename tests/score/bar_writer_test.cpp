@@ -119,6 +119,7 @@ TEST(BarRests, ACentredRestHasItsMarksWithIt) {
       {"rp oC o> /",
        R"(\pnotes{5.66}\en\def\value{0}\def\atnextbar{\znotes\CenterBar{\loffset{.33}{\ccoda{'g}\usf e}\pausc})"},
       {"r0 ou /", R"(\CenterBar{\loffset{.33}{\upz{'e}}\pause})"},
+      {"rp+2 o. /", R"(\CenterBar{\loffset{.33}{\upz{'g}}\liftpausc1})"},
       // A multibar rest is drawn apart, and its marks stand at its time.
       {"rm3 oC /", R"(\pnotes{5.66}\ccoda{'g}\en)"},
   };

@@ -85,16 +85,17 @@ void HeadWriter::write_chord_note(const Site& site, const music::Head& head, con
   line_.add(accidental, chord_head_macro(site, shape.shift), speller_.spell(shape.level, site.middle_line()).padded());
 }
 
-/// The dot of a head on a line goes into the space above. It goes into the space below where the space above holds
-/// the other head of a second, which stands beside it, or where a lower voice asks for it; unless a head of the chord
-/// stands in that space with its own dot.
+/// The dot of a head on a line goes into the space above, which in a lower voice may be asked to be the space below,
+/// unless a head of the chord stands in that space with its own dot. Where the space above holds the other head of a
+/// second, which stands beside it, the dot goes below too, if no head on the line beneath sends its dot there.
 bool HeadWriter::lowers_dot(const Site& site, int level) const {
   const music::Note& note = site.note();
   if (note.rest || !note.is_dotted() || is_odd(level - site.middle_line())) return false;
   const auto has_head_at_level = [&](int other) { return site.chord != nullptr && has_head_at(*site.chord, other); };
   if (has_head_at_level(level - 1)) return false;
   const music::Voice& voice = *site.voice.voice;
-  return has_head_at_level(level + 1) || (style_.lower_dots && voice.shared && !voice.upper);
+  if (style_.lower_dots && voice.shared && !voice.upper) return true;
+  return has_head_at_level(level + 1) && !has_head_at_level(level - 2);
 }
 
 void HeadWriter::write_moved_dot(const Site& site, const music::Head& head, bool lowered) {

@@ -75,11 +75,21 @@ int beams_of_share(int duration, int places) {
   return truncated(biased_threshold + halvings) - bias;
 }
 
+/// Two in a dotted span stand in the time of three of its thirds, so they take that value: a duplet in a dotted
+/// quarter is two eighths.
+bool is_duplet_in_dotted_span(const music::Tuplet& tuplet, int duration, int places) {
+  return !tuplet.tremolo && places == 2 && duration % 3 == 0 && is_power_of_two(duration / 3);
+}
+
 void count_tuplet_beams(BarVoice& voice, int first) {
-  const std::span<const Note> members = voice.notes.subspan(first, voice.notes[first].tuplet->members);
+  const music::Tuplet& tuplet = *voice.notes[first].tuplet;
+  const std::span<const Note> members = voice.notes.subspan(first, tuplet.members);
   int places = 0;
   for (const Note& note : members) places += note.member->places();
-  const int beams = beams_of_share(members.back().duration, places);
+  const int duration = members.back().duration;
+  const int beams = is_duplet_in_dotted_span(tuplet, duration, places)
+                        ? floor_log2(music::quarter) - floor_log2(duration / 3)
+                        : beams_of_share(duration, places);
   bool after_dot = false;
   for (int i = 0; i < count_of(members); ++i) {
     const music::Member& member = *members[i].member;

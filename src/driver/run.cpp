@@ -42,7 +42,7 @@ void write_outputs(const Job& job, const Plan& plan, const input::LineStore& sto
   const scan::Survey& survey = plan.survey();
   std::optional<midi::Recorder> recorder;
   if (survey.midi) {
-    recorder.emplace(survey.setup, *survey.midi, survey.two_voice_staves, survey.postscript_slurs, store, reporter);
+    recorder.emplace(survey.setup, *survey.midi, survey.two_voice_staves, store, reporter);
   }
   const std::string path = passes.write_tex(plan, passes.second(plan, recorder ? &*recorder : nullptr));
   reporter.both();

@@ -1,6 +1,7 @@
 #include "midi/recorder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/files.h"
 #include "common/numbers.h"
@@ -27,7 +28,7 @@ int length_of(const music::Block& block) { return block.bars.back().start + bloc
 }  // namespace
 
 Recorder::Recorder(const input::Setup& setup, const Settings& settings, std::bitset<music::max_voices> two_voice_staves,
-                   bool postscript_slurs, const input::LineStore& store, Reporter& reporter)
+                   const input::LineStore& store, Reporter& reporter)
     : setup_(setup),
       store_(store),
       reporter_(reporter),
@@ -39,8 +40,8 @@ Recorder::Recorder(const input::Setup& setup, const Settings& settings, std::bit
   settings_.gap_ticks = Settings{}.gap_ticks;
   for (InstrumentSettings& instrument : settings_.instruments) instrument.transposition = 0;
   for (int staff = setup.ensemble.staves() - 1; staff >= 0; --staff) {
-    if (two_voice_staves[staff]) add_player(staff, true, postscript_slurs);
-    add_player(staff, false, postscript_slurs);
+    if (two_voice_staves[staff]) add_player(staff, true);
+    add_player(staff, false);
   }
   if (setup.pickup_length() > 0) {
     conductor_.set_pickup_meter(setup.meter, setup.pickup_beats);
@@ -51,10 +52,10 @@ Recorder::Recorder(const input::Setup& setup, const Settings& settings, std::bit
   if (setup.key != 0) conductor_.set_key(setup.key);
 }
 
-void Recorder::add_player(int staff, bool upper, bool postscript_slurs) {
+void Recorder::add_player(int staff, bool upper) {
   const int instrument = setup_.ensemble.instrument_of(staff);
   players_.push_back(
-      {staff, upper, instrument, ToneReader(postscript_slurs),
+      {staff, upper, instrument, ToneReader(),
        Channel(channel_number(count_of(players_)), settings_.instruments[instrument].velocity, reporter_)});
 }
 
@@ -107,6 +108,10 @@ void Recorder::transpose_to(int key) {
   conductor_.set_key(key);
 }
 
+void Recorder::set_instrument_keys(std::span<const music::InstrumentKey> keys, bool from_start) {
+  instrument_keys_.set(keys, from_start);
+}
+
 void Recorder::record(const music::Block& block) {
   if (block.bars.empty()) return;
   std::vector<std::vector<float>> inner_bar_lines;
@@ -123,16 +128,20 @@ void Recorder::record(const music::Block& block) {
     }
   }
   conduct(block);
-  if (block.key_change) key_signature_ = block.key_change->key;
+  if (block.key_change) {
+    key_signature_ = block.key_change->key;
+    instrument_keys_.change_key();
+  }
   mark_macro_as_filled();
 }
 
 void Recorder::record_voice(Player& player, const music::Voice& voice, const music::Block& block,
                             std::span<const std::vector<float>> inner_bar_lines) {
-  Tuning tuning = {signature_of(key_signature_), settings_.instruments[player.instrument].transposition,
-                   block.style.relative_accidentals};
+  Tuning tuning = {signature_of(key_signature_ + instrument_keys_.of(player.instrument, false)),
+                   settings_.instruments[player.instrument].transposition, block.style.relative_accidentals};
   const std::optional<music::KeyChange>& change = block.key_change;
-  const Signature changed_signature = change ? signature_of(change->key) : tuning.signature;
+  const Signature changed_signature =
+      change ? signature_of(change->key + instrument_keys_.of(player.instrument, true)) : tuning.signature;
   for (int bar = 0; bar < count_of(block.bars); ++bar) {
     const std::span<const music::Note> notes = voice.notes_of_bar(bar);
     float time = 0;  // within the bar, which keeps rounding errors small

@@ -18,6 +18,7 @@
 #include "midi/conductor.h"
 #include "midi/tone_reader.h"
 #include "music/block.h"
+#include "music/instrument_keys.h"
 
 namespace tov::midi {
 
@@ -25,7 +26,7 @@ class Recorder {
  public:
   /// Gives every staff a channel, and those in `two_voice_staves` a second one. Sends the opening meter.
   Recorder(const input::Setup& setup, const Settings& settings, std::bitset<music::max_voices> two_voice_staves,
-           bool postscript_slurs, const input::LineStore& store, Reporter& reporter);
+           const input::LineStore& store, Reporter& reporter);
 
   // The commands at the start of a block, in the order in which they were typed.
   /// Reads an "I" command and carries it out.
@@ -33,6 +34,9 @@ class Recorder {
   void change_meter(const music::Meter& meter);
   /// The key that a transposition of the whole piece names.
   void transpose_to(int key);
+  /// The sharps that each listed instrument has beyond the key of the piece. A list of the first block holds from the
+  /// start; a later one from the next key change, where the page shows it.
+  void set_instrument_keys(std::span<const music::InstrumentKey> keys, bool from_start);
 
   /// All notes and rests of a block that has been read, and its key change.
   void record(const music::Block& block);
@@ -50,7 +54,7 @@ class Recorder {
     Channel channel;
   };
 
-  void add_player(int staff, bool upper, bool postscript_slurs);
+  void add_player(int staff, bool upper);
 
   void pause(float quarters);
   void perform_macro_action(const Action& action, int bar);
@@ -69,6 +73,7 @@ class Recorder {
   Reporter& reporter_;
   Settings settings_;
   int key_signature_;
+  music::InstrumentKeys instrument_keys_;
   std::vector<Player> players_;  // from the top down
   Conductor conductor_;
   std::optional<int> open_macro_;                        // the one being recorded

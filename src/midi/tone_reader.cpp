@@ -53,15 +53,11 @@ std::optional<int> ToneReader::key_tied_to(const music::Head& head, const music:
 void ToneReader::open_slurs(const music::Note& note) {
   open_slurs_.clear();
   for (const music::SlurItem& slur : note.slurs) {
-    if (!note.leaves_open(slur) || !can_tie(slur)) continue;
+    if (!note.leaves_open(slur)) continue;
     for (int head = 0; head < count_of(tones_); ++head) {
       if (head_of(note, head).level == slur.level) open_slurs_.push_back({slur.id, *slur.level, tones_[head].key});
     }
   }
-}
-
-bool ToneReader::can_tie(const music::SlurItem& slur) const {
-  return slur.id == music::SlurItem::unnamed || (postscript_slurs_ && slur.id == music::SlurItem::plain_tie);
 }
 
 }  // namespace tov::midi

@@ -19,9 +19,6 @@ inline const music::Head& head_of(const music::Note& note, int index) {
 
 class ToneReader {
  public:
-  ToneReader() = default;
-  explicit ToneReader(bool postscript_slurs) : postscript_slurs_(postscript_slurs) {}
-
   /// One tone for each head. They are valid until the next call.
   std::span<Tone> read_note(const music::Note& note, const Tuning& tuning);
   void read_rest();
@@ -30,7 +27,7 @@ class ToneReader {
   void end_bar(const music::Note& last) { accidentals_.end_bar(last); }
 
  private:
-  /// A slur from the last note, which is a tie if it ends on the same level of the next.
+  /// A slur or tie from the last note, labelled or not, which holds the key if it ends on the same level of the next.
   struct OpenSlur {
     char id = music::SlurItem::unnamed;
     int level = 0;
@@ -42,9 +39,7 @@ class ToneReader {
   Tone tone_of(const music::Head& head, const music::Note& note, const Tuning& tuning);
   std::optional<int> key_tied_to(const music::Head& head, const music::Note& note) const;
   void open_slurs(const music::Note& note);
-  bool can_tie(const music::SlurItem& slur) const;
 
-  bool postscript_slurs_ = false;
   Accidentals accidentals_;
   std::vector<OpenSlur> open_slurs_;
   std::vector<Tone> tones_ = std::vector<Tone>(1);  // never empty: a plain note reads its tone into the first

@@ -11,11 +11,6 @@ namespace {
 
 constexpr float lowered_dot_levels = 2;
 
-/// The main note's own level, or where a rest stands.
-int level_of(const Site& site) {
-  return site.note().rest ? site.middle_line() + site.place().rest_raise : site.note().level;
-}
-
 }  // namespace
 
 void HeadWriter::start_bar(const music::Style& style) {
@@ -24,7 +19,7 @@ void HeadWriter::start_bar(const music::Style& style) {
 }
 
 void HeadWriter::write_arpeggio(const Site& site) {
-  if (site.note().arpeggio) arpeggios_.add_end(site, level_of(site));
+  if (site.note().arpeggio) arpeggios_.add_end(site, site.head_level());
 }
 
 void HeadWriter::write_chord_notes(const Site& site) {
@@ -49,12 +44,11 @@ void HeadWriter::write_breath(const Site& site) {
   line_.add(breath->caesura ? "\\pcaesura" : "\\pbreath", tex::arg(breath->raise_levels), shift);
 }
 
-void HeadWriter::write_ornaments(const Site& site, std::optional<int> slur_level,
-                                 std::optional<music::OrnamentKind> drawn_apart) {
+void HeadWriter::write_ornaments(const Site& site, std::optional<int> slur_level) {
   const music::Note& note = site.note();
   if (note.ornaments.empty()) return;
   line_.start_piece();
-  append_ornaments(line_.text(), site, {note, level_of(site), note.duration, slur_level, drawn_apart}, speller_);
+  append_ornaments(line_.text(), site, {note, site.head_level(), note.duration, slur_level}, speller_);
   line_.end_piece();
 }
 
@@ -67,7 +61,7 @@ void HeadWriter::write_accidental(const Site& site, bool big) {
   } else if (note.head_shift == music::HeadShift::left) {
     shift -= music::notehead_twentieths;
   }
-  line_.add(accidental_of(site, note.accidental, level_of(site), shift, big));
+  line_.add(accidental_of(site, note.accidental, site.head_level(), shift, big));
 }
 
 void HeadWriter::write_dot_shift(const Site& site) { move_dot(site, site.note(), site.written_level()); }
@@ -92,13 +86,16 @@ void HeadWriter::write_chord_note(const Site& site, const music::Head& head, con
 }
 
 /// The dot of a head on a line goes into the space above, which in a lower voice may be asked to be the space below,
-/// unless a head of the chord stands in that space with its own dot.
+/// unless a head of the chord stands in that space with its own dot. Where the space above holds the other head of a
+/// second, which stands beside it, the dot goes below too, if no head on the line beneath sends its dot there.
 bool HeadWriter::lowers_dot(const Site& site, int level) const {
-  const music::Voice& voice = *site.voice.voice;
-  if (!style_.lower_dots || !voice.shared || voice.upper) return false;
   const music::Note& note = site.note();
-  const bool space_below_taken = site.chord != nullptr && has_head_at(*site.chord, level - 1);
-  return !note.rest && note.is_dotted() && !is_odd(level - site.middle_line()) && !space_below_taken;
+  if (note.rest || !note.is_dotted() || is_odd(level - site.middle_line())) return false;
+  const auto has_head_at_level = [&](int other) { return site.chord != nullptr && has_head_at(*site.chord, other); };
+  if (has_head_at_level(level - 1)) return false;
+  const music::Voice& voice = *site.voice.voice;
+  if (style_.lower_dots && voice.shared && !voice.upper) return true;
+  return has_head_at_level(level + 1) && !has_head_at_level(level - 2);
 }
 
 void HeadWriter::write_moved_dot(const Site& site, const music::Head& head, bool lowered) {

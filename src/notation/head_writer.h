@@ -28,9 +28,8 @@ class HeadWriter {
   /// Each with its own moved dot, ornaments, arpeggio and accidental.
   void write_chord_notes(const Site& site);
   void write_breath(const Site& site);
-  /// The main note's but `drawn_apart`. `slur_level` is that of a slur above it.
-  void write_ornaments(const Site& site, std::optional<int> slur_level,
-                       std::optional<music::OrnamentKind> drawn_apart = std::nullopt);
+  /// The main note's. `slur_level` is that of a slur above it.
+  void write_ornaments(const Site& site, std::optional<int> slur_level);
   void write_accidental(const Site& site, bool big);
   void write_dot_shift(const Site& site);
 

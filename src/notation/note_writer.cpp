@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "notation/ornaments.h"
 #include "tex/numbers.h"
 
 namespace tov::notation {
@@ -37,6 +38,9 @@ constexpr std::array<Macros, 8> macros_by_value = {{{"\\ccccu", "\\ccccl", "qqs"
 
 const Macros& macros_for(int duration) { return macros_by_value[floor_log2(std::min(duration, music::breve))]; }
 
+/// Centres a mark that MusiXTeX centres on a notehead over a rest that \CenterBar centres in its bar.
+constexpr std::string_view over_centred_rest = "\\loffset{.33}{";
+
 /// The longest value that, with one dot, is no longer. So a dotted note that a pair lengthens again keeps its head.
 int undotted(int duration) { return is_power_of_two(duration) ? duration : duration * 2 / 3; }
 
@@ -57,6 +61,18 @@ std::string short_rest(int duration, int raise) {
 std::string long_rest(std::string_view name, int dots, int raise) {
   const std::string suffix(dots, 'p');
   return raise == 0 ? concat('\\', name, suffix) : concat("\\lift", name, suffix, tex::arg(raise / 2));
+}
+
+/// The other marks of a rest that fills its bar stand where its fermata does, as they would over a note. TeX forgets
+/// the octave in the notes group that holds them.
+std::string marks_over_centred_rest(const Site& site, std::optional<music::OrnamentKind> fermata) {
+  const music::Note& rest = site.note();
+  if (rest.ornaments.empty() || (fermata && rest.ornaments.size() == 1)) return "";
+  std::string marks(over_centred_rest);
+  tex::Speller speller;
+  append_ornaments(marks, site, {rest, site.head_level(), rest.duration, std::nullopt, fermata}, speller);
+  marks += '}';
+  return marks;
 }
 
 std::string rest_text(const Site& site, int duration) {
@@ -111,15 +127,16 @@ std::string NoteWriter::tremolo(const Site& site) {
 
 std::string NoteWriter::centred_rest(const Site& site, std::optional<music::OrnamentKind> fermata) {
   std::string text = rest_text(site, site.note().duration);
+  const std::string marks = marks_over_centred_rest(site, fermata);
   // Where any rest has its fermatas, counted in internotes from the bottom line.
-  if (fermata == music::OrnamentKind::fermata) return "\\loffset{.33}{\\fermataup7}" + text;
-  if (fermata == music::OrnamentKind::fermata_below) return "\\loffset{.33}{\\fermatadown1}" + text;
+  if (fermata == music::OrnamentKind::fermata) return concat(over_centred_rest, "\\fermataup7}", marks, text);
+  if (fermata == music::OrnamentKind::fermata_below) return concat(over_centred_rest, "\\fermatadown1}", marks, text);
   // A lifted whole or breve rest without a dot has a form of its own for this.
   constexpr std::string_view lifted = "\\liftpause";
   if ((text.starts_with(lifted) || text.starts_with("\\liftPAuse")) && text[lifted.size()] != 'p') {
     text[lifted.size() - 1] = 'c';
   }
-  return text;
+  return marks + text;
 }
 
 void NoteWriter::lower_figures(const Site& site, Stem stem, int duration) {

@@ -48,6 +48,8 @@ struct Site {
   }
   /// Where the main note's head is drawn.
   int written_level() const { return chord != nullptr ? chord->main.level : note().level; }
+  /// Where the note's head is typed, or where the rest stands.
+  int head_level() const { return note().rest ? middle_line() + place().rest_raise : note().level; }
 
  private:
   const music::Note* note_;

@@ -1,7 +1,5 @@
 #include "parse/note_reader.h"
 
-#include <algorithm>
-
 #include "input/reading.h"
 #include "input/symbols.h"
 
@@ -56,9 +54,12 @@ std::optional<Pair> NoteReader::read_note(char letter, std::optional<int> second
   if (symbol.ending == Ending::dotted_pair || symbol.ending == Ending::halved_pair) {
     const Pair pair = symbol.ending == Ending::dotted_pair ? Pair::dotted : Pair::halved;
     const int value = input::note_value(cursor_, value_digit_, -1);
-    end_note(music::first_of_pair(pair, music::with_dots(value, std::min(symbol.dots, 1))));
+    note.double_dotted = symbol.dots > 1;  // only a halved pair may start on a dotted note
+    end_note(music::first_of_pair(pair, music::with_dots(value, symbol.dots)));
     return pair;
   }
+  // The second of a halved pair has the dots of the first.
+  if (second_duration) note.double_dotted = music::dots_of(*second_duration) > 1;
   const int duration = second_duration ? *second_duration : written_duration(note, symbol);
   if (symbol.ending == Ending::tuplet) {
     read_tuplet(symbol, duration);

@@ -48,6 +48,7 @@ void Signatures::read_key() {
 void Signatures::read_instrument_keys() {
   std::vector<music::InstrumentKey> keys = input::read_instrument_keys(cursor_, survey_.setup.ensemble.instruments());
   staves_.transpose(keys);
+  if (recorder_ != nullptr) recorder_->set_instrument_keys(keys, grid_.in_first_block());
   if (!grid_.in_first_block()) block_.instrument_keys = std::move(keys);
 }
 

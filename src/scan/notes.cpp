@@ -182,7 +182,7 @@ int NoteScanner::duration_of(const Symbol& symbol) {
   const auto written = [&](int dots) {
     return music::with_dots(input::note_value(cursor_, duration_digit_, duration_column_ - cursor_.column()), dots);
   };
-  if (symbol.begins) return music::first_of_pair(*symbol.begins, written(std::min(symbol.dots, 1)));
+  if (symbol.begins) return music::first_of_pair(*symbol.begins, written(symbol.dots));
   if (symbol.completes && symbol.tuplet) cursor_.fail("An xtuplet cannot be the second note of a pair!", -1);
   if (symbol.completes) return music::second_of_pair(*symbol.completes, last_.duration);
   if (symbol.whole_bar) duration_digit_ = music::digit_after_whole_bar(bars_.bar_length());

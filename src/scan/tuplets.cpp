@@ -106,6 +106,7 @@ bool dots_add_up(const std::vector<TupletShare>& shares) {
 std::vector<TupletShare> check_tuplet(Cursor& cursor, bool first_doubled, BarCounter& bars, Attachments& attachments) {
   const int places = read_places(cursor);
   std::vector<TupletShare> shares = {read_first_member(cursor, first_doubled)};
+  if (is_one_of(cursor.current(), ".,")) cursor.fail("An xtuplet cannot be the first note of a pair!");
   if (places == 1) return {};
   int filled = shares.front().places();
   do {

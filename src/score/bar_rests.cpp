@@ -17,6 +17,14 @@ void close_at_next_bar(tex::Line& line) {
   line.end_as_it_is();
 }
 
+/// The one that has a form of its own over a centred rest.
+std::optional<music::OrnamentKind> centred_fermata(const music::Note& note) {
+  for (const music::OrnamentKind kind : {music::OrnamentKind::fermata, music::OrnamentKind::fermata_below}) {
+    if (note.has(kind)) return kind;
+  }
+  return std::nullopt;
+}
+
 void write_centred_rest(tex::Line& line, const bar::BarVoice& voice) {
   constexpr std::string_view margins = "}{-2}{\\value}";
   const std::optional<music::OrnamentKind> fermata = centred_fermata(voice.notes.front());
@@ -36,13 +44,6 @@ bool is_centred_rest(const bar::Bar& bar, const bar::BarVoice& voice) {
   if (voice.notes.size() > 1 || !voice.beams.empty() || bar.time.pickup) return false;
   const std::optional<music::Rest>& rest = voice.notes.front().rest;
   return rest && !rest->off_centre && !rest->blank;
-}
-
-std::optional<music::OrnamentKind> centred_fermata(const music::Note& note) {
-  for (const music::OrnamentKind kind : {music::OrnamentKind::fermata, music::OrnamentKind::fermata_below}) {
-    if (note.has(kind)) return kind;
-  }
-  return std::nullopt;
 }
 
 void write_multibar_rest(tex::Line& line, const music::Block& block, float shift_points) {

@@ -12,9 +12,6 @@ namespace tov::score {
 /// Whether the voice has only a rest in this bar, which is not written in the notes group.
 bool is_centred_rest(const bar::Bar& bar, const bar::BarVoice& voice);
 
-/// The fermata that is centred with such a rest. Its other ornaments stand where they stand on any rest.
-std::optional<music::OrnamentKind> centred_fermata(const music::Note& note);
-
 // Both follow the bar's last notes group.
 void write_multibar_rest(tex::Line& line, const music::Block& block, float shift_points);
 void write_centred_rests(tex::Line& line, const music::Ensemble& ensemble, const bar::Bar& bar);

@@ -165,11 +165,17 @@ void silence_voices_left_out(const music::Block& block, Readers& readers) {
   }
 }
 
+/// The keys that a staff shows before and after the block's key change.
+struct StaffKeys {
+  int opening = 0;
+  int changed = 0;
+};
+
 /// Reads the voice's notes of the bar as they are played, and adds them to those of its staff.
-void play_bar(music::Voice& voice, const music::Block& block, int bar, int key, std::span<const float> lines,
+void play_bar(music::Voice& voice, const music::Block& block, int bar, StaffKeys keys, std::span<const float> lines,
               midi::ToneReader& reader, std::vector<Sounding>& staff) {
-  const midi::Signature opening = midi::signature_of(key);
-  const midi::Signature changed = block.key_change ? midi::signature_of(block.key_change->key) : opening;
+  const midi::Signature opening = midi::signature_of(keys.opening);
+  const midi::Signature changed = midi::signature_of(keys.changed);
   const int first = bar == 0 ? 0 : voice.bar_ends[bar - 1];
   const std::span<Note> notes = std::span(voice.notes).subspan(first, voice.bar_ends[bar] - first);
   midi::BarLineCrossing crossing(lines);
@@ -203,15 +209,25 @@ std::bitset<music::max_voices> staves_to_read(const music::Block& block) {
 
 }  // namespace
 
-PageAccidentals::PageAccidentals(int opening_key, bool postscript_slurs)
-    : key_(opening_key), readers_(midi::ToneReader(postscript_slurs)) {}
+PageAccidentals::PageAccidentals(const scan::Survey& survey)
+    : ensemble_(survey.setup.ensemble), key_(survey.opening_key) {
+  instrument_keys_.set(survey.opening_instrument_keys, true);
+}
 
 void PageAccidentals::complete(music::Block& block) {
   if (block.bars.empty()) return;
+  if (!block.instrument_keys.empty()) instrument_keys_.set(block.instrument_keys, false);
   silence_voices_left_out(block, readers_);
   // Relative accidentals are not read as they are printed.
   const std::bitset<music::max_voices> staves = block.style.relative_accidentals ? 0 : staves_to_read(block);
   std::array<std::vector<Sounding>, music::max_voices> soundings;
+  // A transposing instrument's staves show a key of their own.
+  const auto keys_of = [&](const music::Voice& voice) {
+    const int instrument = ensemble_.instrument_of(voice.original_staff);
+    const int opening = key_ + instrument_keys_.of(instrument, false);
+    return StaffKeys{opening,
+                     block.key_change ? block.key_change->key + instrument_keys_.of(instrument, true) : opening};
+  };
   // A plain voice leaves no tie or accidental open for the next block.
   for (const music::Voice& voice : block.voices) {
     if (!staves[voice.staff]) readers_.of(voice.original_staff, voice.upper).fall_silent();
@@ -220,13 +236,15 @@ void PageAccidentals::complete(music::Block& block) {
     const std::vector<float> lines = music::inner_bar_lines(block, bar);
     for (music::Voice& voice : block.voices) {
       if (!staves[voice.staff]) continue;
-      play_bar(voice, block, bar, key_, lines, readers_.of(voice.original_staff, voice.upper), soundings[voice.staff]);
+      play_bar(voice, block, bar, keys_of(voice), lines, readers_.of(voice.original_staff, voice.upper),
+               soundings[voice.staff]);
     }
     for (std::vector<Sounding>& staff : soundings) {
       read_staff(staff, lines);
       staff.clear();
     }
   }
+  if (block.key_change) instrument_keys_.change_key();
   key_ = block.key;
 }
 

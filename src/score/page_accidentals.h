@@ -3,6 +3,8 @@
 
 #include "midi/tone_reader.h"
 #include "music/block.h"
+#include "music/instrument_keys.h"
+#include "scan/survey.h"
 
 namespace tov::score {
 
@@ -12,13 +14,15 @@ namespace tov::score {
 /// each its own sign.
 class PageAccidentals {
  public:
-  PageAccidentals(int opening_key, bool postscript_slurs);
+  explicit PageAccidentals(const scan::Survey& survey);
 
   /// After the block has been played, before it is laid out.
   void complete(music::Block& block);
 
  private:
+  const music::Ensemble& ensemble_;
   int key_;  // at the start of the next block
+  music::InstrumentKeys instrument_keys_;
   music::PerVoice<midi::ToneReader> readers_;
 };
 

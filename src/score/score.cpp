@@ -234,7 +234,7 @@ Score write_score(const std::string& job, const input::LineStore& store, const s
   write_preamble(score.document, job, survey, layout);
   ScoreWriter writer(score.document, store, survey, layout, reporter);
   parse::Parser parser(store, survey, score.document, recorder, reporter);
-  PageAccidentals accidentals(survey.opening_key, survey.postscript_slurs);
+  PageAccidentals accidentals(survey);
   try {
     std::optional<music::Block> without_bars;
     while (std::optional<music::Block> block = parser.next_block()) {

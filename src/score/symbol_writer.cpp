@@ -78,11 +78,8 @@ void SymbolWriter::write_symbols_at_head(const Site& site, const Clearance& clea
   if (!note.dynamics.empty()) dynamics_.write(site);
   heads_.write_chord_notes(site);
   heads_.write_breath(site);
-  if (!note.ornaments.empty()) {
-    // A centred rest, which fills its bar, takes a fermata to the middle of the bar with it.
-    const bool fermata_centred = in_centred_rest_ && !in_multibar_rest_;
-    heads_.write_ornaments(site, slur_level, fermata_centred ? centred_fermata(note) : std::nullopt);
-  }
+  // A centred rest, which fills its bar, takes its marks to the middle of the bar with it.
+  if (!in_centred_rest_ || in_multibar_rest_) heads_.write_ornaments(site, slur_level);
   heads_.write_accidental(site, clearance.big_accidental);
 }
 

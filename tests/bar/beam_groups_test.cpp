@@ -100,5 +100,20 @@ TEST(BeamGroups, TheNumberOfBeamsFollowsTheDuration) {
   expect_excerpts(excerpts, {.meter = "1 4 0 0"});
 }
 
+TEST(BeamGroups, XTupletsInADottedSpanTakeTheValueOfItsThirdsOrLess) {
+  // Two or four in the time of three, five to eight in the time of six.
+  const Excerpt excerpts[] = {
+      {"c45dx2 d c85 d e /", R"(\xnum{1.15}b2\ibl1{'d}0\qb1c\tbl1\qb1d\en)"},
+      {"c25dx2 d /", R"(\xnum{1.73}b2\unbkt a{1.00}0\ql{'c}\ql d\en)"},
+      {"c85dx2 d c1 c8 c45d /", R"(\ibbl1{''d}0\qb1c\tbl1\qb1d\en)"},
+      {"c45dx4 d e f c85 d e /", R"(\ibl1{'e}0\qb1c\qb1d\qb1e\tbl1\qb1f\en)"},
+      {"c25dx4 d e f /", R"(\unbkt a{3.00}1\ql{'c}\ql d\ql e\ql f\en)"},
+      {"c45dx5 d e f g c4d /", R"(\ibbl1e0\qb1c)"},
+      {"c25dx5 d e f g /", R"(\ibl1e0\qb1c)"},
+      {"c45dx8 d e f g a b c c4d /", R"(\ibbl1{`d}1\qb1c)"},
+  };
+  expect_excerpts(excerpts, {.meter = "6 8 6 8"});
+}
+
 }  // namespace
 }  // namespace tov::test

@@ -21,6 +21,7 @@ TEST(MidiNotes, EndAGapEarlyAndWaitForRests) {
       {"I r4 r8 c84 rb4 d | rp | e0 /", {{360, 110, 60}, {720, 230, 62}, {1920, 950, 64}}},
       {"Ig0 c24d d4 /", {{0, 720, 60}, {720, 240, 62}}},
       {"I c24x3 d e f2 /", {{0, 150, 60}, {160, 150, 62}, {320, 150, 64}, {480, 470, 65}}},
+      {"I c44dd,e r4 r1 r3 | c04 /", {{0, 410, 60}, {420, 200, 64}, {960, 950, 60}}},
       {"I Ge4 c04 ze zg /", {{0, 950, 60}, {0, 950, 64}, {0, 950, 67}}},
       {"I rm5 | c04 /", {{960, 950, 60}}},
       {"c04 /\nIp1.5 d04 /", {{0, 950, 60}, {1320, 950, 62}}},
@@ -51,13 +52,13 @@ TEST(MidiNotes, PitchFollowsTheSignatureAndTheAccidentals) {
       {0, "I c24 zef e /", {60, 63, 63}},
       {0, "I f04s | f /", {66, 65}},
       {0, "I ( f04s ) | f /", {66, 65}},
-      {0, "I f24s f t | f t g /", {66, 66, 66, 67}},
-      {0, "I f04s s1 /\nf44 s1 f g f /", {66, 66, 65, 67, 65}},
-      {0, "I f04s s1 | f s1 | f /", {66, 66, 65}},
-      {0, "I f04s s1 | f s1 s2 | f s2 f /", {66, 66, 66, 65}},
+      {0, "I f24s f t | f t g /", {66, 66, 67}},
+      {0, "I f04s s1 /\nf44 s1 f g f /", {66, 65, 67, 65}},
+      {0, "I f04s s1 | f s1 | f /", {66, 65}},
+      {0, "I f04s s1 | f s1 s2 | f s2 f /", {66, 65}},
       {0, "It120 c44 d e fs s | f s f g a | f2 f2 /", {60, 62, 64, 66, 65, 67, 69, 65, 65}},
       {0, "I ( f04s | f44 g ) r2 /", {66, 65, 67}},
-      {0, "I f04s s1 zcs | f04 s1 zc /", {61, 66, 60, 66}},
+      {0, "I f04s s1 zcs | f04 s1 zc /", {61, 66, 60}},
       {0, "I f24s s f s | f f /", {66, 65, 65}},
       {0, "Ap I f24s ( r | f g ) /", {66, 65, 67}},
       {1, "IT-8 c24 g /", {47, 42}},
@@ -87,6 +88,28 @@ TEST(MidiNotes, ABarLineInsideABarEndsTheAccidentalsOfEveryVoice) {
   EXPECT_THAT(keys_of(held.voices.at(0)), ElementsAre(66, 66, 65));
 }
 
+TEST(MidiNotes, ATransposedInstrumentSoundsInTheKeyOfItsStaff) {
+  const struct {
+    std::string music;
+    std::vector<int> upper_keys;
+    std::vector<int> lower_keys;
+  } cases[] = {
+      // One sharp more on the upper staff, from the start, and again after a change of the piece's key.
+      {"Ki2+1+1 d44 e f g /\nd44 e f g /\nK+0+2 d44 e f g /\nd44 e f g /",
+       {64, 66, 67, 69, 64, 66, 68, 69},
+       {62, 64, 65, 67, 62, 64, 66, 67}},
+      // A later list holds from the key change that prints it.
+      {"d44 e f g /\nd44 e f g /\nKi2+0+1 d44 e f g /\nd44 e f g /\nK+0+0 d44 e f g /\nd44 e f g /",
+       {62, 64, 65, 67, 62, 64, 65, 67, 62, 64, 66, 67},
+       {62, 64, 65, 67, 62, 64, 65, 67, 62, 64, 65, 67}},
+  };
+  for (const auto& [music, upper_keys, lower_keys] : cases) {
+    const MidiReading file = played({.music = "I " + music, .clefs = "tt"});
+    EXPECT_EQ(keys_of(file.voices.at(0)), upper_keys) << music;
+    EXPECT_EQ(keys_of(file.voices.at(1)), lower_keys) << music;
+  }
+}
+
 TEST(MidiTies, JoinNeighboursOnOneLevel) {
   const Performance performances[] = {
       {"I c24 s c s /", {{0, 950, 60}}},
@@ -95,6 +118,13 @@ TEST(MidiTies, JoinNeighboursOnOneLevel) {
       {"I { f04 | K+0+1 f } /", {{0, 1910, 65}}},
       {"Ap I c24 t c t /", {{0, 950, 60}}},
       {"Ap I ( c44 d t d t e ) /", {{0, 230, 60}, {240, 470, 62}, {720, 230, 64}}},
+      // Labelled or not, in either style, inside a slur or not: what is drawn as a tie is held.
+      {"I c24 t c t /", {{0, 950, 60}}},
+      {"I c24 s1 c s1 /", {{0, 950, 60}}},
+      {"I {B c44 c }B d e /", {{0, 470, 60}, {480, 230, 62}, {720, 230, 64}}},
+      {"Ap I c24 tA c tA /", {{0, 950, 60}}},
+      {"I ( c44 d t d t e ) /", {{0, 230, 60}, {240, 470, 62}, {720, 230, 64}}},
+      {"I (A c44 { d d } e )A /", {{0, 230, 60}, {240, 470, 62}, {720, 230, 64}}},
       {"I c24 ze s c ze s /", {{0, 470, 60}, {0, 950, 64}, {480, 470, 60}}},
       {"I c44 s ze c s ze s e2 s /", {{0, 230, 64}, {0, 470, 60}, {240, 710, 64}}},
       {"I c04 zef s | c zef s /", {{0, 950, 60}, {0, 1910, 63}, {960, 950, 60}}},
@@ -105,11 +135,9 @@ TEST(MidiTies, JoinNeighboursOnOneLevel) {
 }
 
 TEST(MidiTies, LeaveOtherNotesApart) {
-  const std::vector<MidiNote> two_halves = {{0, 470, 60}, {480, 470, 60}};
   const Performance performances[] = {
-      {"I c24 t c t /", two_halves},
-      {"I c24 s1 c s1 /", two_halves},
-      {"I c24 s cn s /", two_halves},
+      {"I c24 s cn s /", {{0, 470, 60}, {480, 470, 60}}},
+      {"I c24 s1 cn s1 /", {{0, 470, 60}, {480, 470, 60}}},
       {"I c24 ze s c zef s /", {{0, 470, 60}, {0, 470, 64}, {480, 470, 60}, {480, 470, 63}}},
       {"I c44 s c c2 s /", {{0, 230, 60}, {240, 230, 60}, {480, 470, 60}}},
       {"I c44 s r s c2 /", {{0, 230, 60}, {480, 470, 60}}},

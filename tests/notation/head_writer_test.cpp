@@ -77,14 +77,19 @@ TEST(DotShifts, PrecedeTheirHead) {
       {"Ad d24d zgd+.5+1 r4 //\nc05 /", R"(\TOVpt{-1.5}{1.0}0}\makeatother\zhp g\hlp d)"},
       // The main note of this second is drawn at f, in a space; only the head on the line has its dot lowered.
       {"Ad e24d zf r4 //\nc05 /", R"(\TOVpt{-2.0}{.0}0}\makeatother\lhp e\hlp f)"},
+      // In any voice, the lower head of a second on a line leaves the space above to the other head.
+      {"e24d zf r4 /", R"(\rhp f\makeatletter\def\C@Point#1#2{\TOVpt{-2.0}{.0}0}\makeatother\hup e)"},
+      {"e24d zb4 zc5 r4 /", R"(\TOVpt{-2.0}{.0}0}\makeatother\zhp{'b}\rhp c\hup{`e})"},
   };
   expect_excerpts(excerpts);
 }
 
-TEST(DotShifts, AreAutomaticOnlyForDotsOnALineInALowerVoice) {
-  // The head of a second in the space below keeps that space for its own dot, whichever of the two was typed first.
-  for (const char* music : {"Ad e24d r4 /", "Ad f24d r4 //\nc05 /", "Ad c04 //\nd25d r4 /",
-                            "Ad e24dx3 e e r4 //\nc05 /", "Ad d24d ze r4 //\nc05 /", "Ad e24d zd r4 //\nc05 /"}) {
+TEST(DotShifts, AreAutomaticOnlyForDotsOnALineInALowerVoiceOrASecond) {
+  // The head of a second in the space below keeps that space for its own dot, whichever of the two was typed first,
+  // and so does a head on the line beneath.
+  for (const char* music :
+       {"Ad e24d r4 /", "Ad f24d r4 //\nc05 /", "Ad c04 //\nd25d r4 /", "Ad e24dx3 e e r4 //\nc05 /",
+        "Ad d24d ze r4 //\nc05 /", "Ad e24d zd r4 //\nc05 /", "e25d zf r4 /", "e24d zf zd r4 /", "c24d ze zf r4 /"}) {
     EXPECT_THAT(typeset({.music = music}), Not(HasSubstr("TOVpt"))) << music;
   }
 }

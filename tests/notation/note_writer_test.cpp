@@ -13,6 +13,7 @@ TEST(NoteWriter, NotesShowTheirValueStemAndDots) {
       {"b44 a c45l cu /", R"(\ql{'b}\qu a\ql c\qu c)"},
       {"c24d d8d e1a /", R"(\hup c\en\pnotes{2.45}\cup d\en\pnotes{1.41}\ccu e)"},
       {"c44dd r1 r2 /", R"(\qupp c)"},
+      {"c44dd,e r4 r1 r3 | c04 /", R"(\qupp c\en\pnotes{2.65}\cupp e)"},
       {"c04l /", R"(\wh c)"},
       {"e24d o) r4 /", R"(\hum e{e})"},
       {"e25d o) r4 /", R"(\hlm{'e}e)"},

@@ -63,7 +63,9 @@ void Commands::transpose_instruments() {
   do {
     const int instrument = dice_.between(0, count_of(staves_of_) - 1);
     desk_.transpositions[instrument] = dice_.between(-9, 9);
-    append(text, 'i', instrument + 1, with_sign(desk_.transpositions[instrument]), dice_.spell("{+|-}{0..7}"));
+    const std::string key = dice_.spell("{+|-}{0..7}");
+    desk_.own_keys[instrument] = std::stoi(key);
+    append(text, 'i', instrument + 1, with_sign(desk_.transpositions[instrument]), key);
   } while (text.size() < 40 && dice_.one_in(3));
   desk_.typist.add(text);
 }

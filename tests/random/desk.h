@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,7 @@ struct Desk {
   std::vector<int> original_staves;               // for each staff, its place in the setup data
   std::array<int, most_voices> transpositions{};  // for each instrument, in levels
   std::array<bool, most_voices> octave_clefs{};   // for each instrument: it is printed an octave higher
+  std::map<int, int> own_keys;                    // by instrument, in sharps beyond the key
   std::array<StaffMemory, most_voices> staves;
 };
 

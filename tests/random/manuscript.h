@@ -59,6 +59,7 @@ struct Block {
   int key = 0;  // at its start
   std::optional<KeyChange> key_change;
   std::vector<float> inner_bar_lines;  // from the start of the block
+  std::map<int, int> own_keys;         // by instrument: the sharps that its staves have beyond the key, from the start
   bool relative_accidentals = false;
   std::vector<Cue> cues;
   std::vector<Voice> voices;

@@ -51,7 +51,8 @@ std::vector<SlurTip> slurs_from(const Note& note) {
 /// Plays one voice of one staff.
 class Player {
  public:
-  Player(const Manuscript& manuscript, int staff, bool upper) : manuscript_(manuscript), staff_(staff), upper_(upper) {}
+  Player(const Manuscript& manuscript, int staff, bool upper)
+      : manuscript_(manuscript), staff_(staff), instrument_(manuscript.instrument_of_staff[staff]), upper_(upper) {}
 
   /// A gap and a transposition hold from where they are given.
   std::vector<MidiNote> play() {
@@ -63,7 +64,7 @@ class Player {
   }
 
  private:
-  /// A slur from the last note, which is a tie if it ends on the same level of the next.
+  /// A slur or tie from the last note, labelled or not, which holds the key if it ends on the same level of the next.
   struct Tie {
     SlurTip start;
     int key = 0;
@@ -141,8 +142,6 @@ class Player {
   void open_ties(const Note& note, const std::vector<int>& keys) {
     ties_.clear();
     for (const SlurTip& slur : slurs_from(note)) {
-      if (slur.label != SlurTip::no_label && !(slur.label == SlurTip::plain_tie && manuscript_.postscript_slurs))
-        continue;
       ties_.push_back({slur, keys[std::ranges::find(note.heads, slur.level, &Head::level) - note.heads.begin()]});
     }
   }
@@ -154,8 +153,10 @@ class Player {
 
   int key_of(int level, float time, const Block& block) {
     const bool key_has_changed = block.key_change && time > block.key_change->time - 0.01F;
-    const int sounding = level + settings_.transpositions[manuscript_.instrument_of_staff[staff_]];
-    const int by_signature = signature_semitones(sounding, key_has_changed ? block.key_change->key : block.key);
+    const int sounding = level + settings_.transpositions[instrument_];
+    const int own_key = block.own_keys.contains(instrument_) ? block.own_keys.at(instrument_) : 0;
+    const int by_signature =
+        signature_semitones(sounding, (key_has_changed ? block.key_change->key : block.key) + own_key);
     const std::optional<int> accidental = accidental_on(level);
     return white_key(sounding) + accidental.value_or(0) +
            (!accidental || block.relative_accidentals ? by_signature : 0);
@@ -163,6 +164,7 @@ class Player {
 
   const Manuscript& manuscript_;
   int staff_;
+  int instrument_;
   bool upper_;
   Settings settings_;
   Keyboard keyboard_;

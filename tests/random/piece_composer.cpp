@@ -129,6 +129,7 @@ class PieceComposer {
       commands_.transpose_instruments();
       if (!is_first) change_key(desk_, 0, block);
     }
+    block.own_keys = desk_.own_keys;  // a later list comes with a key change at the start of its block
     if (heard_ && ((is_last && !has_midi_command_) || !dice_.one_in(4))) {
       block.cues = commands_.midi();
       has_midi_command_ = true;

@@ -75,6 +75,8 @@ TEST(ScanErrors, Tuplets) {
       {"c4x3nq", 6, R"(Illegal character after "n" in xtup)"},
       {"c4x3 d /", 8, "In xtup, this character is not allowed"},
       {"c4x3 d r", 8, "Sorry, TOV cannot end an xtuplet with a non-blank rest"},
+      {"c44x3d.d e", 7, "An xtuplet cannot be the first note of a pair"},
+      {"c4x3D,d", 6, "An xtuplet cannot be the first note of a pair"},
       {"c4x3 d1", 7, "Illegal option on xtuplet note"},
       {"c4x3 MP1", 6, "Macros not yet allowed in xtuplets"},
       {"c4x3 %", 6, R"(Comment must have "%" in column 1)"},

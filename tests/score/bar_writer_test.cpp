@@ -116,17 +116,26 @@ TEST(BarRests, ARestThatFillsItsBarIsCentred) {
   expect_excerpts(excerpts, {.clefs = "tt"});
 }
 
-TEST(BarRests, ACentredRestHasItsFermataWithItAndItsOtherOrnamentsAtItsTime) {
+TEST(BarRests, ACentredRestHasItsMarksWithIt) {
   const Excerpt excerpts[] = {
       {"rp ofd /",
        R"(\pnotes{5.66}\en\def\value{0}\def\atnextbar{\znotes\CenterBar{\loffset{.33}{\fermatadown1}\pausc})"},
-      {"rp of oC /",
-       R"(\pnotes{5.66}\ccoda{'g}\en\def\value{0}\def\atnextbar{\znotes\CenterBar{\loffset{.33}{\fermataup7}\pausc})"},
-      {"r0 of o> /",
-       R"(\pnotes{5.66}\usf{'e}\en\def\value{0}\def\atnextbar{\znotes\CenterBar{\loffset{.33}{\fermataup7}\pause})"},
-      {"r0 oC /", R"(\pnotes{5.66}\ccoda{'g}\en\def\value{0}\def\atnextbar{\znotes\CenterBar{\pause})"},
+      {"rp of oC /", R"(\pnotes{5.66}\en\def\value{0}\def\atnextbar{\znotes)"
+                     R"(\CenterBar{\loffset{.33}{\fermataup7}\loffset{.33}{\ccoda{'g}}\pausc})"},
+      {"r0 of o> /", R"(\CenterBar{\loffset{.33}{\fermataup7}\loffset{.33}{\usf{'e}}\pause})"},
+      {"rp oC o> /",
+       R"(\pnotes{5.66}\en\def\value{0}\def\atnextbar{\znotes\CenterBar{\loffset{.33}{\ccoda{'g}\usf e}\pausc})"},
+      {"r0 ou /", R"(\CenterBar{\loffset{.33}{\upz{'e}}\pause})"},
+      {"rp+2 o. /", R"(\CenterBar{\loffset{.33}{\upz{'g}}\liftpausc1})"},
+      // A multibar rest is drawn apart, and its marks stand at its time.
+      {"rm3 oC /", R"(\pnotes{5.66}\ccoda{'g}\en)"},
   };
   expect_excerpts(excerpts);
+  // Each voice starts from a fresh octave.
+  EXPECT_THAT(
+      typeset({.music = "rp oG /\n rp ot /", .clefs = "tt"}),
+      HasSubstr(
+          R"(\CenterBar{\loffset{.33}{\ssegno{'g}}\pausc}{-2}{\value}&\CenterBar{\loffset{.33}{\shake{'g}}\pausc})"));
 }
 
 TEST(BarRests, APickupIsNotCentred) {

@@ -84,7 +84,7 @@ Page fill_page(const scan::Survey& survey, std::span<const int> staves_of_system
   const float staff_gap = (least_staff_gap * glue_units + staff_gap_per_glue * height) / shares;
   const bool has_own_factor = first_page && survey.first_page_factor > 0;
   const float factor = has_own_factor ? *survey.first_page_factor : survey.page_factor;
-  return {count_of(staves_of_systems), std::max(0.0F, glue::top * glue_unit), (staff_gap + staff_height) * factor};
+  return {count_of(staves_of_systems), std::max(0.0F, glue::top * glue_unit), staff_gap + staff_height, factor};
 }
 
 }  // namespace

@@ -17,8 +17,12 @@ namespace tov::score {
 /// In interlines.
 inline constexpr int shrunk_staff_distance = 10;
 
-/// A page with too little on it keeps its staves together at the top, instead of spreading them out.
+/// A page with too little on it keeps its staves together at the top, instead of spreading them out. What decides is
+/// the distance that would fill the page, before any factor that the user gave.
 bool is_shrunk(const layout::Page& page, bool allowed);
+
+/// The compact distance or the one that fills the page, times the user's factor. In interlines.
+float chosen_staff_distance(const layout::Page& page, bool shrunk);
 
 /// The argument of \interstaff, in which a large ensemble stands a little closer.
 tex::Fixed printed_staff_distance(float distance, const scan::Survey& survey);

@@ -70,6 +70,34 @@ TEST(Pages, EndWithTheirGlueAndTheUsersSkips) {
   expect_excerpts(excerpts, {.music = "Av c04 /\n", .pages = 2, .systems = 3});
 }
 
+// Four systems of two staves fill the page at a staff distance of 19.13 interlines, one system at 87.46. The page keeps
+// its staves together at the compact 10 only where the distance that fills it is above 20, and a factor scales
+// whichever it chose.
+TEST(Pages, ScaleTheStaffDistanceThatTheyChose) {
+  std::string four_systems;
+  for (int system = 0; system < 4; ++system) four_systems += "c43 d e f /\nc45 d e f /\n";
+  const std::string one_system = "c43 d e f /\nc45 d e f /\n";
+  const std::pair<Piece, std::string> cases[] = {
+      {{.music = four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{19.1}"},
+      {{.music = "AI1.1 " + four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{21.0}"},
+      {{.music = "AI2 " + four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{38.3}"},
+      {{.music = "AI.5 " + four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{9.6}"},
+      {{.music = one_system}, "\\staffbotmarg5\\Interligne\\interstaff{10}"},
+      {{.music = "AI1.1 " + one_system}, "\\staffbotmarg5\\Interligne\\interstaff{11.0}"},
+      {{.music = "Ai.5 " + one_system}, "\\staffbotmarg5\\Interligne\\interstaff{5.0}"},
+      {{.music = "Av AI1.1 " + one_system}, "\\staffbotmarg0pt\\interstaff{96.2}"},
+  };
+  for (auto [piece, line] : cases) {
+    piece.clefs = "bt";
+    piece.instruments = 1;
+    EXPECT_THAT(typeset(piece), HasSubstr(line)) << piece.music;
+  }
+  // So also on a later page.
+  const std::string tex = typeset(
+      {.music = "AI1.1 " + one_system + one_system, .clefs = "bt", .instruments = 1, .pages = 2, .systems = 2});
+  EXPECT_THAT(tex, HasSubstr("\\vfill\\eject\\interstaff{11.0}\\contpiece"));
+}
+
 TEST(Pages, EndWithTheirOwnGlueWhateverTheNextPageHolds) {
   std::string music;
   for (int block = 1; block <= 8; ++block) music += "c44 d e f | g a b c /\n";

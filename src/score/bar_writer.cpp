@@ -12,6 +12,11 @@ namespace tov::score {
 namespace {
 
 /// In four characters.
+// In levels.
+constexpr int header_text_levels = 4;  // of a heading in \bigfont
+constexpr int lower_text_level = -6;
+constexpr int lower_text_depth = 1;
+
 tex::Fixed step_text(float elemskips) {
   if (elemskips > 9.995F) return tex::fixed(elemskips, 1, 4);
   if (elemskips > 0.995F) return tex::fixed(elemskips, 2, 4);
@@ -21,13 +26,15 @@ tex::Fixed step_text(float elemskips) {
 }  // namespace
 
 BarWriter::BarWriter(tex::Document& document, const scan::Survey& survey, const bar::Metrics& metrics,
-                     SystemSpacing& spacing, Clefs& clefs, notation::FigureDrops& drops, Reporter& reporter)
+                     SystemSpacing& spacing, Clefs& clefs, notation::FigureDrops& drops, notation::Reach& reach,
+                     Reporter& reporter)
     : metrics_(metrics),
       spacing_(spacing),
       line_(document),
       mid_bar_(document, metrics, spacing, clefs, reporter),
       clearances_(metrics, spacing, reporter),
-      symbols_(line_, survey, metrics, drops, reporter) {}
+      reach_(reach),
+      symbols_(line_, survey, metrics, drops, reach, reporter) {}
 
 const BarEnd& BarWriter::write(const music::Block& block, bar::Bar& bar, const BarStart& start) {
   start_bar(block, bar);
@@ -53,7 +60,7 @@ void BarWriter::start_bar(const music::Block& block, const bar::Bar& bar) {
   symbols_.start_bar(block, bar);
   if (bar.index == 0) {
     figures_.clear();
-    for (const bar::BarVoice& voice : bar.voices) figures_.emplace_back(*voice.voice);
+    for (const bar::BarVoice& voice : bar.voices) figures_.emplace_back(*voice.voice, reach_);
   }
   for (FigureQueue& figures : figures_) figures.start_bar(bar.time);
   group_notes_.resize(bar.voices.size());
@@ -79,11 +86,16 @@ void BarWriter::write_group(const music::Block& block, const bar::Bar& bar, cons
 }
 
 void BarWriter::write_texts(const music::Block& block, int header_level) {
+  const int top_staff = block.ensemble.staves() - 1;
   if (block.header) {
+    reach_.extend(top_staff, header_level + block.header->raise_levels + header_text_levels);
     line_.add("\\zcharnote{", Padded{header_level + block.header->raise_levels, 2}, "}{\\bigfont\\kern-30pt ");
     line_.add(block.header->text, '}');
   }
-  if (block.lower_text) line_.add("\\zcharnote{-6}{\\tempo\\kern-10pt ", *block.lower_text, '}');
+  if (block.lower_text) {
+    reach_.extend(top_staff, lower_text_level - lower_text_depth);
+    line_.add("\\zcharnote{", lower_text_level, "}{\\tempo\\kern-10pt ", *block.lower_text, '}');
+  }
 }
 
 /// Steps are counted rather than worked out from times, whose rounding in x-tuplets would add up to a step too many.

@@ -33,7 +33,7 @@ class BarWriter {
  public:
   /// `metrics` is kept up to date by its owner.
   BarWriter(tex::Document& document, const scan::Survey& survey, const bar::Metrics& metrics, SystemSpacing& spacing,
-            Clefs& clefs, notation::FigureDrops& drops, Reporter& reporter);
+            Clefs& clefs, notation::FigureDrops& drops, notation::Reach& reach, Reporter& reporter);
 
   /// Clef changes at the bar line, and the user's space after the bar, are left to the caller. What the bar's end
   /// needs holds until the next bar is written.
@@ -66,6 +66,7 @@ class BarWriter {
   tex::Line line_;
   MidBarWriter mid_bar_;
   Clearances clearances_;
+  notation::Reach& reach_;
   SymbolWriter symbols_;
   std::vector<FigureQueue> figures_;                 // for each voice of the block
   std::vector<std::vector<GroupNote>> group_notes_;  // for each voice

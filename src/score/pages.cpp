@@ -55,9 +55,11 @@ void Pages::turn(const music::Style& style) {
   document_.line("\\interstaff{", printed, "}\\contpiece");
 }
 
-void Pages::write_top(const music::Block& block) {
+bool Pages::write_top(const music::Block& block) {
+  const bool has_titles = titles_.is_waiting();
   titles_.write(block.ensemble, page(), shrunk_ && block.style.may_shrink);
   if (block.style.postscript_header) document_.line("\\special{header=psslurs.pro}%");
+  return has_titles;
 }
 
 void Pages::end_last() {

@@ -38,10 +38,13 @@ class Pages {
   bool is_full() const { return systems_ == page().systems; }
   bool at_first_of_several_systems() const { return systems_ == 1 && page().systems > 1; }
   float staff_distance() const { return staff_distance_; }
+  int index() const { return index_; }
+  bool is_compact() const { return shrunk_; }
 
   /// Between the end of one system and the start of the next.
   void turn(const music::Style& style);
-  void write_top(const music::Block& block);
+  /// Returns whether the title block of the piece stands there.
+  bool write_top(const music::Block& block);
   void end_last();
 
  private:

@@ -18,12 +18,22 @@ constexpr std::size_t long_literal_columns = 71;
 constexpr float usual_stem = 4.66F;
 constexpr float stem_per_level = 0.667F;
 
+// How far the symbols on a note stand out, in levels.
+constexpr int head_reach = 1;       // from the middle of the head
+constexpr int stem_reach = 7;       // from the middle of the head, with a beam at its end
+constexpr int slur_reach = 2;       // from the level at which the slur's end is set
+constexpr int ornament_reach = 4;   // each, over the head, the stem or the slur
+constexpr int dynamic_reach = 6;    // below the head or the stem, or the staff
+constexpr int more_beam_reach = 2;  // each beam after the first
+
 }  // namespace
 
 SymbolWriter::SymbolWriter(tex::Line& line, const scan::Survey& survey, const bar::Metrics& metrics,
-                           notation::FigureDrops& drops, Reporter& reporter)
+                           notation::FigureDrops& drops, notation::Reach& reach, Reporter& reporter)
     : line_(line),
       metrics_(metrics),
+      reach_(reach),
+      postscript_slurs_(survey.postscript_slurs),
       notes_(line.document(), speller_, drops),
       beams_(line, speller_, notes_, drops, metrics, survey.tuplet_macros, reporter),
       heads_(line, speller_, metrics, reporter),
@@ -54,7 +64,8 @@ void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance&
   const bool plain = clearance.plain_after_plain;
   if (!plain) write_symbols_before_beam(site, clearance);
   beams_.open(site, block);
-  if (!plain) write_symbols_at_head(site, clearance);
+  const std::optional<int> slur_level = plain ? std::nullopt : write_symbols_at_head(site, clearance);
+  measure(site, slur_level);
   if (!plain || site.note().is_dotted()) heads_.write_dot_shift(site);
   if (!plain) write_stem_length(site);
   if (!in_centred_rest_) write_note(site);
@@ -68,7 +79,8 @@ void SymbolWriter::write_symbols_before_beam(const Site& site, const Clearance& 
   heads_.write_arpeggio(site);
 }
 
-void SymbolWriter::write_symbols_at_head(const Site& site, const Clearance& clearance) {
+/// Returns the level of the slur that starts or ends at the note, if any.
+std::optional<int> SymbolWriter::write_symbols_at_head(const Site& site, const Clearance& clearance) {
   const music::Note& note = site.note();
   const bool top_voice = &site.voice == &bar_->voices.back();
   const std::optional<int> slur_level = note.slurs.empty() ? std::nullopt : slurs_.write(site, top_voice);
@@ -83,6 +95,7 @@ void SymbolWriter::write_symbols_at_head(const Site& site, const Clearance& clea
     heads_.write_ornaments(site, slur_level, fermata_centred ? centred_fermata(note) : std::nullopt);
   }
   heads_.write_accidental(site, clearance.big_accidental);
+  return slur_level;
 }
 
 void SymbolWriter::write_symbols_after_note(const Site& site) {
@@ -156,6 +169,33 @@ void SymbolWriter::write_graces_after(const Site& site, const music::GraceGroup&
   if (in_centred_rest_) line_.add("\\sk");
   graces_.write_close_after(site);
   if (in_centred_rest_) line_.add("\\bsk");
+}
+
+/// Where the note's heads, stem and beams, slur and marks stand out from its staff.
+void SymbolWriter::measure(const Site& site, std::optional<int> slur_level) {
+  const music::Note& note = site.note();
+  if (note.rest) return;
+  const int staff = site.voice.voice->staff;
+  const int bottom = site.bottom_line();
+  int high = (site.chord != nullptr ? site.chord->highest : note.level) - bottom + head_reach;
+  int low = (site.chord != nullptr ? site.chord->lowest : note.level) - bottom - head_reach;
+  if (note.duration < music::whole) {
+    const int stem = stem_reach - head_reach + more_beam_reach * std::max(0, site.place().beams - 1);
+    if (site.stem() == music::Stem::up) {
+      high += stem;
+    } else {
+      low -= stem;
+    }
+  }
+  // TeX sees nothing of a PostScript slur.
+  if (slur_level && !postscript_slurs_) {
+    high = std::max(high, *slur_level - bottom + slur_reach);
+    low = std::min(low, *slur_level - bottom - slur_reach);
+  }
+  high += ornament_reach * count_of(note.ornaments);
+  if (!note.dynamics.empty()) low = std::min(low, 0) - dynamic_reach;
+  reach_.extend(staff, high);
+  reach_.extend(staff, low);
 }
 
 }  // namespace tov::score

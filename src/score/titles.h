@@ -18,6 +18,7 @@ class Titles {
   void add(const music::TitleLine& line);
 
   void write(const music::Ensemble& ensemble, const layout::Page& page, bool shrunk);
+  bool is_waiting() const { return waiting_; }
 
  private:
   static constexpr int usual_level = 16;

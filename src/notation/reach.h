@@ -15,17 +15,16 @@ struct Reach {
   std::array<int, music::max_voices> highest{};
   std::array<int, music::max_voices> lowest{};
   int skip_before = 0;                            // over the whole system, as a new movement has
-  std::array<std::optional<int>, 2> figure_rows;  // the lowest of each line of figures, below its drop
-
-  void lower_figures(int figure_line, int row) {
-    figure_rows[figure_line] = std::max(figure_rows[figure_line].value_or(row), row);
-  }
+  std::array<std::optional<int>, 2> figure_rows;  // the lowest row of each line of figures, below the line's drop
 
   Reach() { highest.fill(music::top_line_height); }
 
   void extend(int staff, int levels_above_bottom_line) {
     highest[staff] = std::max(highest[staff], levels_above_bottom_line);
     lowest[staff] = std::min(lowest[staff], levels_above_bottom_line);
+  }
+  void lower_figures(int figure_line, int row) {
+    figure_rows[figure_line] = std::max(figure_rows[figure_line].value_or(row), row);
   }
 };
 

@@ -52,6 +52,18 @@ void Systems::take_measures() {
   metrics_.first_indentation = begun_ == 1 ? indentation() : 0;
 }
 
+layout::SystemReach Systems::reach_beyond_staves() const {
+  const int top_staff = staves_.back() - 1;
+  const int above = std::max(0, reach_.highest[top_staff] - music::top_line_height) + reach_.skip_before;
+  int below = std::max(0, -reach_.lowest[0]);
+  // Figures stand under the staff of the lowest voice, as far down as the system's drop for their line takes them.
+  for (int line = 0; line < count_of(reach_.figure_rows); ++line) {
+    if (reach_.figure_rows[line]) below = std::max(below, figure_drops_.levels[line] + *reach_.figure_rows[line]);
+  }
+  return {.above = static_cast<float>(above) / levels_per_interline,
+          .below = static_cast<float>(below) / levels_per_interline};
+}
+
 void Systems::close(float indentation, std::string_view after_drops) {
   const auto music_size = static_cast<float>(survey_.setup.music_size);
   const auto bars = static_cast<float>(current().bars);
@@ -59,15 +71,7 @@ void Systems::close(float indentation, std::string_view after_drops) {
   const Room planned = {.points = width - music_size * current().fixed_width - layout::bar_line_points * bars,
                         .elemskips = bars * layout_.bar_line_elemskips + current().elastic_elemskips};
   factors_.push_back(spacing_.close(planned, document_));
-  const int top_staff = staves_.back() - 1;
-  const int above = std::max(0, reach_.highest[top_staff] - music::top_line_height) + reach_.skip_before;
-  int below = std::max(0, -reach_.lowest[0]);
-  // Figures stand under the staff of the lowest voice.
-  for (int line = 0; line < 2; ++line) {
-    if (reach_.figure_rows[line]) below = std::max(below, figure_drops_.levels[line] + *reach_.figure_rows[line]);
-  }
-  reaches_.push_back({.above = static_cast<float>(above) / levels_per_interline,
-                      .below = static_cast<float>(below) / levels_per_interline});
+  reaches_.push_back(reach_beyond_staves());
 
   if (!survey_.has_figures) return;
   document_.line_in(tex::Section::figure_drops, "\\figdrop=", Padded{figure_drops_.levels[0], 2},

@@ -43,6 +43,7 @@ class Systems {
   const layout::System& current() const { return layout_.systems[begun_ - 1]; }
   float indentation() const { return begun_ == 1 ? survey_.setup.indentation : current().indentation; }
   void take_measures();
+  layout::SystemReach reach_beyond_staves() const;
   void close(float indentation, std::string_view after_drops);
 
   tex::Document& document_;

@@ -126,6 +126,7 @@ float interlines_of(const scan::Survey& survey, float points) {
 /// shares a page out.
 Stack stack_of(const scan::Survey& survey, const Page& page, const WrittenPage& written,
                std::optional<float> staff_distance) {
+  if (written.systems.empty()) return {};
   Linear stack;
   for (int i = 0; i < count_of(written.systems); ++i) {
     const auto staff_gaps = static_cast<float>(written.staves[i] - 1);

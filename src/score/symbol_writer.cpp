@@ -22,7 +22,6 @@ constexpr float stem_per_level = 0.667F;
 constexpr int head_reach = 1;       // from the middle of the head
 constexpr int stem_reach = 7;       // from the middle of the head, with a beam at its end
 constexpr int slur_reach = 2;       // from the level at which the slur's end is set
-constexpr int ornament_reach = 4;   // each, over the head, the stem or the slur
 constexpr int dynamic_reach = 6;    // below the head or the stem, or the staff
 constexpr int more_beam_reach = 2;  // each beam after the first
 
@@ -36,7 +35,7 @@ SymbolWriter::SymbolWriter(tex::Line& line, const scan::Survey& survey, const ba
       postscript_slurs_(survey.postscript_slurs),
       notes_(line.document(), speller_, drops),
       beams_(line, speller_, notes_, drops, metrics, survey.tuplet_macros, reporter),
-      heads_(line, speller_, metrics, reporter),
+      heads_(line, speller_, metrics, reach, reporter),
       slurs_(line, speller_, slur_numbers_, survey.postscript_slurs, reporter),
       graces_(line, speller_, slur_numbers_, beams_.numbers(), metrics, survey.postscript_slurs, reporter),
       dynamics_(line, survey.postscript_slurs, survey.setup.music_size) {}
@@ -171,7 +170,7 @@ void SymbolWriter::write_graces_after(const Site& site, const music::GraceGroup&
   if (in_centred_rest_) line_.add("\\bsk");
 }
 
-/// Where the note's heads, stem and beams, slur and marks stand out from its staff.
+/// Where the note's heads, stem and beams, slur and dynamics stand out from its staff. Its ornaments see to their own.
 void SymbolWriter::measure(const Site& site, std::optional<int> slur_level) {
   const music::Note& note = site.note();
   if (note.rest) return;
@@ -192,7 +191,6 @@ void SymbolWriter::measure(const Site& site, std::optional<int> slur_level) {
     high = std::max(high, *slur_level - bottom + slur_reach);
     low = std::min(low, *slur_level - bottom - slur_reach);
   }
-  high += ornament_reach * count_of(note.ornaments);
   if (!note.dynamics.empty()) low = std::min(low, 0) - dynamic_reach;
   reach_.extend(staff, high);
   reach_.extend(staff, low);

@@ -21,7 +21,7 @@ constexpr float stem_per_level = 0.667F;
 // How far the symbols on a note stand out, in levels.
 constexpr int head_reach = 1;       // from the middle of the head
 constexpr int stem_reach = 7;       // from the middle of the head, with a beam at its end
-constexpr int slur_reach = 2;       // from the level at which the slur's end is set
+constexpr int slur_reach = 4;       // over the level at which the end of a slur above is set, with its arc
 constexpr int dynamic_reach = 6;    // below the head or the stem, or the staff
 constexpr int more_beam_reach = 2;  // each beam after the first
 
@@ -78,7 +78,7 @@ void SymbolWriter::write_symbols_before_beam(const Site& site, const Clearance& 
   heads_.write_arpeggio(site);
 }
 
-/// Returns the level of the slur that starts or ends at the note, if any.
+/// Returns the level of the end of a slur above the note, if any.
 std::optional<int> SymbolWriter::write_symbols_at_head(const Site& site, const Clearance& clearance) {
   const music::Note& note = site.note();
   const bool top_voice = &site.voice == &bar_->voices.back();
@@ -187,10 +187,7 @@ void SymbolWriter::measure(const Site& site, std::optional<int> slur_level) {
     }
   }
   // TeX sees nothing of a PostScript slur.
-  if (slur_level && !postscript_slurs_) {
-    high = std::max(high, *slur_level - bottom + slur_reach);
-    low = std::min(low, *slur_level - bottom - slur_reach);
-  }
+  if (slur_level && !postscript_slurs_) high = std::max(high, *slur_level - bottom + slur_reach);
   if (!note.dynamics.empty()) low = std::min(low, 0) - dynamic_reach;
   reach_.extend(staff, high);
   reach_.extend(staff, low);

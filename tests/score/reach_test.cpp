@@ -29,12 +29,14 @@ struct Reach {
 // level -2.
 TEST(SystemReach, ComesFromHeadsStemsAndWhatHangsOnThem) {
   const Reach reaches[] = {
-      {"c45 d e f /", 0.5, 1},     {"c45 d e8 f g a /", 1.5, 1},  // the eighths' heads go up to A5, on level 10
-      {"c44 d e f /", 0, 1.5},      // C4 has its stem up and stands on level -2, its head down to -3
-      {"c45 of d e f /", 1, 1},     // the fermata is set on level 7, and stands 3 above it
-      {"c45 Dp d e f /", 0.5, 4},   // the mark stands 6 under the stem
-      {"c45 ( d e ) f /", 1.5, 1},  // the slur's ends are set on levels 6 and 7, and its arc rises 4 over them
-      {"c45 ( d e f ) /", 2, 1},   {"h\nAllegro\nc45 d e f /", 6, 1},  // a heading stands on level 16 and is 4 high
+      {"c45 d e f /", 0.5, 1},            // as above
+      {"c45 d e8 f g a /", 1.5, 1},       // the eighths' heads go up to A5, on level 10
+      {"c44 d e f /", 0, 1.5},            // C4 has its stem up and stands on level -2, its head down to -3
+      {"c45 of d e f /", 1, 1},           // the fermata is set on level 7, and stands 3 above it
+      {"c45 Dp d e f /", 0.5, 4},         // the mark stands 6 under the stem
+      {"c45 ( d e ) f /", 1.5, 1},        // the slur's ends are set on levels 6 and 7, and its arc rises 4 over them
+      {"c45 ( d e f ) /", 2, 1},          // and here on 6 and 8
+      {"h\nAllegro\nc45 d e f /", 6, 1},  // a heading stands on level 16 and is 4 high
   };
   for (const auto& [music, above, below] : reaches) {
     const layout::WrittenPage page = first_page_of({.music = music});

@@ -186,7 +186,7 @@ std::optional<std::vector<Page>> refit_pages(const scan::Survey& survey, std::sp
   bool changed = false;
   const float page_height = interlines_of(survey, survey.page_size.height);
   for (int p = 0; p < std::min(count_of(written), count_of(refitted)); ++p) {
-    if (written[p].compact || written[p].systems.empty()) continue;
+    if (written[p].compact || written[p].closes_up || written[p].systems.empty()) continue;
     Page& page = refitted[p];
     if (stacked_height(survey, page, written[p]) <= page_height) continue;
 

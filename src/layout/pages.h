@@ -27,6 +27,7 @@ struct WrittenPage {
   std::vector<int> staves;  // of each system
   bool has_titles = false;  // the title block of the piece stands on it
   bool compact = false;     // its staves stand close, and the rest is left empty
+  bool closes_up = false;   // TeX may shrink the space between its systems to nothing, as it does for equal spacing
 };
 
 /// The height of the page as TeX stacks it, in interlines: the staves at the page's distance and what they hold, the

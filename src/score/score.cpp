@@ -118,6 +118,7 @@ void ScoreWriter::write_top(const music::Block& block) {
   written_pages_.resize(pages_.index() + 1);
   layout::WrittenPage& page = written_pages_.back();
   page.compact = pages_.is_compact();
+  page.closes_up = block.style.equal_spacing;
   page.has_titles = pages_.write_top(block) || page.has_titles;
 }
 

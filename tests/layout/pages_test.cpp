@@ -59,10 +59,13 @@ TEST_F(PageFit, TellsWhereEvenTheClosestStavesLeaveTooLittleRoom) {
   EXPECT_THAT(host.console, HasSubstr("  Page 1 cannot hold its 6 systems, even with the staves as close\n"));
   EXPECT_THAT(host.console, HasSubstr("  4 fit there: ask for more pages, or start a page sooner (L with P).\n"));
 
-  // A compact page keeps its staves together whatever it holds.
+  // A compact page keeps its staves together whatever it holds, and one with equal spacing closes up.
   WrittenPage compact = page_of(6, 3, {10, 6});
   compact.compact = true;
   EXPECT_FALSE(refit(page, compact));
+  WrittenPage closing_up = page_of(6, 3, {10, 6});
+  closing_up.closes_up = true;
+  EXPECT_FALSE(refit(page, closing_up));
 }
 
 }  // namespace

@@ -190,11 +190,8 @@ std::optional<std::vector<Page>> refit_pages(const scan::Survey& survey, std::sp
     Page& page = refitted[p];
     if (stacked_height(survey, page, written[p]) <= page_height) continue;
 
-    // Each system but the last keeps a unit of glue under it, which TeX spreads as it fills the page.
-    Stack stack = stack_of(survey, page, written[p], std::nullopt);
-    const auto between = static_cast<float>(written[p].systems.size() - 1);
-    stack.under_own_top.per_glue += between;
-    stack.under_titles.per_glue += between;
+    // The staves and the glue come as close as they must, and no closer: so a greater factor never brings them closer.
+    const Stack stack = stack_of(survey, page, written[p], std::nullopt);
     int staff_gaps = 0;
     for (const int staves : written[p].staves) staff_gaps += staves - 1;
     const float unit = stack.unit_for(page_height - rounding_room * static_cast<float>(staff_gaps + 2));
@@ -203,8 +200,8 @@ std::optional<std::vector<Page>> refit_pages(const scan::Survey& survey, std::sp
                         systems_that_fit(survey, page, written[p], page_height));
       continue;
     }
-    page.top_glue = glue::top * unit;
-    page.staff_distance = staff_height + least_staff_gap + staff_gap_per_glue * unit;
+    page.top_glue = std::min(page.top_glue, glue::top * unit);
+    page.staff_distance = std::min(page.staff_distance, staff_height + least_staff_gap + staff_gap_per_glue * unit);
     changed = true;
   }
   if (!changed) return std::nullopt;

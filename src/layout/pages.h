@@ -35,9 +35,9 @@ struct WrittenPage {
 /// The skip under the last system is left out, as TeX drops it where the page breaks before it.
 float stacked_height(const scan::Survey& survey, const Page& page, const WrittenPage& written);
 
-/// The pages again, where one holds more than TeX can take: that one's height is shared out anew, so that its systems
-/// stand as close as they must. Where even the closest staves leave too little room, it is left and the user is told.
-/// Returns nothing where every page fits.
+/// The pages again, where one holds more than TeX can take: that one's staves and glue are made as large as TeX can
+/// hold, so that its systems stand as close as they must. Where even the closest staves leave too little room, it is
+/// left and the user is told. Returns nothing where every page fits.
 std::optional<std::vector<Page>> refit_pages(const scan::Survey& survey, std::span<const Page> pages,
                                              std::span<const WrittenPage> written, Reporter& reporter);
 

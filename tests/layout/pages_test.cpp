@@ -39,17 +39,20 @@ TEST_F(PageFit, StacksTheStavesWhatTheyHoldAndTheTitles) {
 }
 
 TEST_F(PageFit, SharesOutAPageThatIsTooFullAgain) {
-  // 152.8 interlines of 148. At a glue unit u the page takes 6 × (4 + 6.714 + 1.071u) + 54 + 1, and 5u more between
-  // the systems: that is 147.6, which leaves room for the rounding of the printed values, at u = 2.4782.
-  const Page page = {.systems = 6, .top_glue = 1.5F, .staff_distance = 12.3F};
+  // 153.4 interlines of 148, at a glue unit of 5.216. At a unit u the staves take 6 × (4 + 6.714 + 1.071u) and what
+  // they hold 54, with 1 between them; over the first, the top glue of 0.5u stands 4 over its top line, which is higher
+  // than its own 6 from u = 4 on. That comes to 147.6, which leaves room for the rounding of the printed values, at
+  // u = 4.3771.
+  const Page page = {.systems = 6, .top_glue = 2.608F, .staff_distance = 12.3F};
+  EXPECT_NEAR(stacked_height(survey, page, page_of(6, 2, {6, 3})), 153.408, 0.001);
   const std::optional<std::vector<Page>> pages = refit(page, page_of(6, 2, {6, 3}));
   ASSERT_TRUE(pages);
-  EXPECT_NEAR(pages->front().staff_distance, 6.714 + 1.071 * 2.4782, 0.001);
-  EXPECT_NEAR(pages->front().top_glue, 0.5 * 2.4782, 0.001);
+  EXPECT_NEAR(pages->front().staff_distance, 6.714 + 1.071 * 4.3771, 0.001);
+  EXPECT_NEAR(pages->front().top_glue, 0.5 * 4.3771, 0.001);
   EXPECT_EQ(host.console, "");
 
   // A page that holds its systems is left alone.
-  EXPECT_FALSE(refit(page, page_of(6, 2, {5, 3})));
+  EXPECT_FALSE(refit(page, page_of(6, 2, {4, 3})));
 }
 
 TEST_F(PageFit, TellsWhereEvenTheClosestStavesLeaveTooLittleRoom) {

@@ -80,8 +80,11 @@ TEST(Pages, ScaleTheStaffDistanceThatTheyChose) {
   const std::pair<Piece, std::string> cases[] = {
       {{.music = four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{19.1}"},
       {{.music = "AI1.1 " + four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{21.0}"},
-      // Twice 19.13 would leave too little room for the systems, so they get as much as the page holds.
-      {{.music = "AI2 " + four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{24.1}"},
+      // From about 1.4 on, the scaled distance would leave too little room for the systems, so they get as much as the
+      // page holds, which still grows with the factor.
+      {{.music = "AI1.3 " + four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{24.9}"},
+      {{.music = "AI1.5 " + four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{27.2}"},
+      {{.music = "AI2 " + four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{27.7}"},
       {{.music = "AI.5 " + four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{9.6}"},
       {{.music = one_system}, "\\staffbotmarg5\\Interligne\\interstaff{10}"},
       {{.music = "AI1.1 " + one_system}, "\\staffbotmarg5\\Interligne\\interstaff{11.0}"},
@@ -112,8 +115,8 @@ TEST(Pages, HoldTheSystemsThatWereAsked) {
   const Outcome fits = run_text(page_of("f45 g a b", 7).text());
   EXPECT_THAT(fits.tex, HasSubstr("\\interstaff{10.4}"));
   const Outcome closer = run_text(page_of("c46 d e f", 7).text());
-  EXPECT_THAT(closer.tex, HasSubstr("\\interstaff{8.7}"));
-  EXPECT_THAT(closer.tex, HasSubstr("\\titles{.9}"));
+  EXPECT_THAT(closer.tex, HasSubstr("\\interstaff{10.2}"));
+  EXPECT_THAT(closer.tex, HasSubstr("\\titles{1.6}"));
   EXPECT_EQ(closer.console, fits.console);
 
   const Outcome too_full = run_text(page_of("c46 d e f", 9).text());

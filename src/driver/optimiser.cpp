@@ -66,8 +66,9 @@ class Optimiser {
       judge_plan(passes_.first_again(best_.bars));
     }
     report(initial, iteration);
-    const Plan plan = passes_.first_again(best_.bars);
-    passes_.write_tex(plan, passes_.second(plan));
+    Plan plan = passes_.first_again(best_.bars);
+    const score::Score score = passes_.second_with_pages_that_fit(plan);
+    passes_.write_tex(plan, score);
   }
 
  private:

@@ -1,16 +1,40 @@
 #include "driver/passes.h"
 
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/files.h"
 #include "common/text.h"
 #include "driver/command_line.h"
 #include "input/error_report.h"
+#include "layout/pages.h"
 #include "scan/scan.h"
 
 namespace tov::driver {
 namespace {
+
+/// The host of a run that has been made already, and has nothing more to tell.
+class SilentHost final : public Host {
+ public:
+  explicit SilentHost(Host& host) : host_(host) {}
+
+  FileKind kind_of(const std::string& path) override { return host_.kind_of(path); }
+  std::optional<std::string> read_file(const std::string& path) override { return host_.read_file(path); }
+  std::optional<std::string> write_temporary(const std::string& path, std::string_view contents) override {
+    return host_.write_temporary(path, contents);
+  }
+  bool rename(const std::string& from, const std::string& to) override { return host_.rename(from, to); }
+  void remove(const std::string& path) override { host_.remove(path); }
+  std::optional<std::string> environment(const std::string& name) override { return host_.environment(name); }
+  void print(std::string_view /*text*/) override {}
+  std::string read_line() override { return host_.read_line(); }
+
+ private:
+  Host& host_;
+};
 
 std::shared_ptr<const Findings> findings_of(scan::Survey survey) {
   std::vector<layout::BarWidth> widths = layout::measure_bars(survey);
@@ -49,6 +73,17 @@ score::Score Passes::second(const Plan& plan, midi::Recorder* recorder) {
 }
 
 void Passes::log_line_count() { reporter_.log(concat(" nlbuf: ", store_.lines_read())); }
+
+score::Score Passes::second_with_pages_that_fit(Plan& plan, midi::Recorder* recorder) {
+  score::Score score = second(plan, recorder);
+  std::optional<std::vector<layout::Page>> pages =
+      layout::refit_pages(plan.survey(), plan.layout.pages, score.pages, reporter_);
+  if (!pages) return score;
+  plan.layout.pages = std::move(*pages);
+  SilentHost silent(reporter_.host());
+  Reporter quiet(silent);
+  return score::write_score(job_, store_, plan.survey(), plan.layout, nullptr, quiet);
+}
 
 std::string Passes::write_tex(const Plan& plan, const score::Score& score) {
   score::warn_of_ignored_ending(score, reporter_);

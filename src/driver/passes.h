@@ -41,6 +41,9 @@ class Passes {
   /// The optimiser's later runs.
   Plan first_again(std::span<const int> bars_per_system);
   score::Score second(const Plan& plan, midi::Recorder* recorder = nullptr);
+  /// The second pass that is kept. Where a page holds more than TeX can fit, it is shared out anew and the pass is
+  /// run again, without a word: what it would say has been said.
+  score::Score second_with_pages_that_fit(Plan& plan, midi::Recorder* recorder = nullptr);
 
   void log_line_count();
   /// Returns the file's path.

@@ -34,8 +34,8 @@ bool succeeds(Reporter& reporter, const auto& step) {
   return false;
 }
 
-void write_outputs(const Job& job, const Plan& plan, const input::LineStore& store, Passes& passes,
-                   OutputFiles& outputs, Reporter& reporter) {
+void write_outputs(const Job& job, Plan& plan, const input::LineStore& store, Passes& passes, OutputFiles& outputs,
+                   Reporter& reporter) {
   reporter.console();
   reporter.message("Starting second TOV pass");
   reporter.console();
@@ -44,7 +44,8 @@ void write_outputs(const Job& job, const Plan& plan, const input::LineStore& sto
   if (survey.midi) {
     recorder.emplace(survey.setup, *survey.midi, survey.two_voice_staves, store, reporter);
   }
-  const std::string path = passes.write_tex(plan, passes.second(plan, recorder ? &*recorder : nullptr));
+  const score::Score score = passes.second_with_pages_that_fit(plan, recorder ? &*recorder : nullptr);
+  const std::string path = passes.write_tex(plan, score);
   reporter.both();
   reporter.message("Writing " + path);
   reporter.remark("Done with second TOV pass.");

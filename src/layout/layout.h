@@ -28,7 +28,8 @@ inline constexpr float bar_line_points = 0.4F;
 struct Page {
   int systems = 0;
   float top_glue = 0;
-  float staff_distance = 0;
+  float staff_distance = 0;         // that fills the page, from one staff's bottom line to the next one's
+  float staff_distance_factor = 1;  // "AI" or "Ai", by which the distance that is printed is multiplied
 };
 
 /// The points per elemskip are held to six significant digits, and the other reals to four.

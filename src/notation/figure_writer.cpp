@@ -40,8 +40,14 @@ class Stack {
   Stack(tex::Line& line, const LineMacros& macros, const music::Figure& figure)
       : line_(line), macros_(macros), text_(figure.text), drop_(-figure.raise_levels) {}
 
-  void write() {
-    for (; !text_.empty(); drop_ += row_levels) write_row(take());
+  /// Returns the drop of the lowest row.
+  int write() {
+    int lowest = drop_;
+    for (; !text_.empty(); drop_ += row_levels) {
+      lowest = drop_;
+      write_row(take());
+    }
+    return lowest;
   }
 
  private:
@@ -112,11 +118,12 @@ void move_by(tex::Line& line, float steps) {
 
 }  // namespace
 
-void write_figure(tex::Line& line, const music::Figure& figure, int figure_line, float steps_back) {
+int write_figure(tex::Line& line, const music::Figure& figure, int figure_line, float steps_back) {
   if (figure.drop_change != 0) line.add("\\global\\advance\\figdrop", figure.drop_change);
   move_by(line, -steps_back);
-  Stack(line, line_macros[figure_line], figure).write();
+  const int lowest = Stack(line, line_macros[figure_line], figure).write();
   move_by(line, steps_back);
+  return lowest + figure.drop_change;
 }
 
 }  // namespace tov::notation

@@ -48,7 +48,7 @@ void HeadWriter::write_ornaments(const Site& site, std::optional<int> slur_level
   const music::Note& note = site.note();
   if (note.ornaments.empty()) return;
   line_.start_piece();
-  append_ornaments(line_.text(), site, {note, site.head_level(), note.duration, slur_level}, speller_);
+  append_ornaments(line_.text(), site, {note, site.head_level(), note.duration, slur_level}, speller_, reach_);
   line_.end_piece();
 }
 
@@ -72,7 +72,7 @@ void HeadWriter::write_chord_note(const Site& site, const music::Head& head, con
     // To its ornaments, a chord note in an x-tuplet is always a short note with a stem.
     const int duration = site.note().member ? music::quarter : site.note().duration;
     line_.start_piece();
-    append_ornaments(line_.text(), site, {head, shape.level, duration}, speller_);
+    append_ornaments(line_.text(), site, {head, shape.level, duration}, speller_, reach_);
     line_.end_piece();
   }
   if (head.arpeggio) arpeggios_.add_end(site, shape.level);

@@ -8,6 +8,7 @@
 #include "common/reporter.h"
 #include "music/block.h"
 #include "notation/arpeggios.h"
+#include "notation/reach.h"
 #include "notation/site.h"
 #include "tex/line.h"
 #include "tex/speller.h"
@@ -18,8 +19,8 @@ namespace tov::notation {
 class HeadWriter {
  public:
   /// `metrics` is kept up to date by its owner.
-  HeadWriter(tex::Line& line, tex::Speller& speller, const bar::Metrics& metrics, Reporter& reporter)
-      : line_(line), speller_(speller), reporter_(reporter), arpeggios_(line, metrics) {}
+  HeadWriter(tex::Line& line, tex::Speller& speller, const bar::Metrics& metrics, Reach& reach, Reporter& reporter)
+      : line_(line), speller_(speller), reach_(reach), reporter_(reporter), arpeggios_(line, metrics) {}
 
   void start_bar(const music::Style& style);
 
@@ -47,6 +48,7 @@ class HeadWriter {
 
   tex::Line& line_;
   tex::Speller& speller_;
+  Reach& reach_;
   Reporter& reporter_;
   Arpeggios arpeggios_;
   music::Style style_;

@@ -65,12 +65,12 @@ std::string long_rest(std::string_view name, int dots, int raise) {
 
 /// The other marks of a rest that fills its bar stand where its fermata does, as they would over a note. TeX forgets
 /// the octave in the notes group that holds them.
-std::string marks_over_centred_rest(const Site& site, std::optional<music::OrnamentKind> fermata) {
+std::string marks_over_centred_rest(const Site& site, std::optional<music::OrnamentKind> fermata, Reach& reach) {
   const music::Note& rest = site.note();
   if (rest.ornaments.empty() || (fermata && rest.ornaments.size() == 1)) return "";
   std::string marks(over_centred_rest);
   tex::Speller speller;
-  append_ornaments(marks, site, {rest, site.head_level(), rest.duration, std::nullopt, fermata}, speller);
+  append_ornaments(marks, site, {rest, site.head_level(), rest.duration, std::nullopt, fermata}, speller, reach);
   marks += '}';
   return marks;
 }
@@ -125,9 +125,9 @@ std::string NoteWriter::tremolo(const Site& site) {
                 side_letter(site.voice.own_stem(site.index)), tex::arg(note.level - site.bottom_line()));
 }
 
-std::string NoteWriter::centred_rest(const Site& site, std::optional<music::OrnamentKind> fermata) {
+std::string NoteWriter::centred_rest(const Site& site, std::optional<music::OrnamentKind> fermata, Reach& reach) {
   std::string text = rest_text(site, site.note().duration);
-  const std::string marks = marks_over_centred_rest(site, fermata);
+  const std::string marks = marks_over_centred_rest(site, fermata, reach);
   // Where any rest has its fermatas, counted in internotes from the bottom line.
   if (fermata == music::OrnamentKind::fermata) return concat(over_centred_rest, "\\fermataup7}", marks, text);
   if (fermata == music::OrnamentKind::fermata_below) return concat(over_centred_rest, "\\fermatadown1}", marks, text);

@@ -7,6 +7,7 @@
 
 #include "common/text.h"
 #include "notation/figure_drops.h"
+#include "notation/reach.h"
 #include "notation/site.h"
 #include "tex/document.h"
 #include "tex/speller.h"
@@ -23,7 +24,7 @@ class NoteWriter {
   /// The strokes of a one-note tremolo.
   static std::string tremolo(const Site& site);
   /// A rest that fills its bar, in the form that is centred in it, with the fermata over or under it if any.
-  static std::string centred_rest(const Site& site, std::optional<music::OrnamentKind> fermata);
+  static std::string centred_rest(const Site& site, std::optional<music::OrnamentKind> fermata, Reach& reach);
 
  private:
   void lower_figures(const Site& site, music::Stem stem, int duration);

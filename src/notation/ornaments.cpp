@@ -70,7 +70,10 @@ constexpr int outer_space = 3;
 constexpr int above_note = 2;
 constexpr int below_chord = -3;
 
-constexpr int under_beam_levels = 2;  // an ornament stands on its level, so below a beam it goes this much lower
+constexpr int under_beam_levels = 2;
+constexpr int sign_height = 3;  // of a fermata, a trill or an accent, from its level
+constexpr int articulation_height =
+    1;  // of a dot or a dash  // an ornament stands on its level, so below a beam it goes this much lower
 constexpr int wide_fermata_duration = music::with_dots(music::half, 1);
 constexpr int accent_turns_below_levels = -7;
 constexpr int turned_accent_raise_levels = 6;
@@ -99,8 +102,10 @@ class Placer {
         on_rest_(site.note().rest && &bearer.head == &site.note()),
         side_(on_rest_ ? Stem::up : music::opposite(site.stem())) {}
 
-  void append_ornament(std::string& text, const Ornament& ornament, tex::Speller& speller) {
-    const tex::Pitch pitch = speller.spell(level_of(ornament), middle_).padded();
+  void append_ornament(std::string& text, const Ornament& ornament, tex::Speller& speller, Reach& reach) {
+    const int level = level_of(ornament);
+    reach_to(reach, ornament, level);
+    const tex::Pitch pitch = speller.spell(level, middle_).padded();
     if (!ornament.shift_noteheads) return append_symbol(text, ornament, pitch);
     append(text, "\\roffset{", tex::tenths(*ornament.shift_noteheads), "}{");
     append_symbol(text, ornament, pitch);
@@ -117,6 +122,15 @@ class Placer {
     if (turns_over(ornament)) return append(text, "\\lsf", pitch);
     if (look.position == Position::by_head) return append(text, '\\', side_letter(side_), look.macro, pitch);
     append(text, '\\', look.macro, pitch);
+  }
+
+  /// A sign stands up from its level, or down where it goes below the note.
+  void reach_to(Reach& reach, const Ornament& ornament, int level) const {
+    const Position position = look_of(ornament.kind).position;
+    if (position == Position::at_head) return;
+    const int height = position == Position::by_head ? articulation_height : sign_height;
+    const int bottom_line = site_.bottom_line();
+    reach.extend(site_.voice.voice->staff, level - bottom_line + (position == Position::below ? -height : height));
   }
 
   int level_of(const Ornament& ornament) {
@@ -180,14 +194,15 @@ class Placer {
 
 }  // namespace
 
-void append_ornaments(std::string& text, const Site& site, const OrnamentedHead& bearer, tex::Speller& speller) {
+void append_ornaments(std::string& text, const Site& site, const OrnamentedHead& bearer, tex::Speller& speller,
+                      Reach& reach) {
   const music::Note& note = site.note();
   const bool parenthesis_follows_dot = &bearer.head == &note && !note.rest && note.is_dotted();
   Placer placer(site, bearer);
   for (const Ornament& ornament : bearer.head.ornaments) {
     if (ornament.kind == Kind::right_parenthesis && parenthesis_follows_dot) continue;
     if (ornament.kind == bearer.drawn_apart) continue;
-    placer.append_ornament(text, ornament, speller);
+    placer.append_ornament(text, ornament, speller, reach);
   }
 }
 

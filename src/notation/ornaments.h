@@ -5,6 +5,7 @@
 #include <string>
 
 #include "music/note.h"
+#include "notation/reach.h"
 #include "notation/site.h"
 #include "tex/speller.h"
 
@@ -19,7 +20,9 @@ struct OrnamentedHead {
   std::optional<music::OrnamentKind> drawn_apart = std::nullopt;  // by the writer of the head
 };
 
-/// Appends all the ornaments of the head. The ")" of a dotted main note is left out, since it is written with the dot.
-void append_ornaments(std::string& text, const Site& site, const OrnamentedHead& bearer, tex::Speller& speller);
+/// Appends all the ornaments of the head, and notes how far they stand out. The ")" of a dotted main note is left out,
+/// since it is written with the dot.
+void append_ornaments(std::string& text, const Site& site, const OrnamentedHead& bearer, tex::Speller& speller,
+                      Reach& reach);
 
 }  // namespace tov::notation

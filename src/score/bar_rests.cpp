@@ -25,10 +25,10 @@ std::optional<music::OrnamentKind> centred_fermata(const music::Note& note) {
   return std::nullopt;
 }
 
-void write_centred_rest(tex::Line& line, const bar::BarVoice& voice) {
+void write_centred_rest(tex::Line& line, const bar::BarVoice& voice, notation::Reach& reach) {
   constexpr std::string_view margins = "}{-2}{\\value}";
   const std::optional<music::OrnamentKind> fermata = centred_fermata(voice.notes.front());
-  const std::string rest = notation::NoteWriter::centred_rest({voice, 0}, fermata);
+  const std::string rest = notation::NoteWriter::centred_rest({voice, 0}, fermata, reach);
   line.add("\\CenterBar{");
   if (fermata) {
     line.add(rest, margins);
@@ -57,13 +57,14 @@ void write_multibar_rest(tex::Line& line, const music::Block& block, float shift
   if (bars > 1) line.document().line("\\advance\\barno", bars - 1, '%');
 }
 
-void write_centred_rests(tex::Line& line, const music::Ensemble& ensemble, const bar::Bar& bar) {
+void write_centred_rests(tex::Line& line, const music::Ensemble& ensemble, const bar::Bar& bar,
+                         notation::Reach& reach) {
   line.add("\\def\\value{0}");
   line.add(open_at_next_bar);
   for (const bar::BarVoice& voice : bar.voices) {
     const int staff = voice.voice->staff;
     if (staff > 0 && !voice.voice->upper) line.add(ensemble.separator_after(staff - 1));
-    if (is_centred_rest(bar, voice)) write_centred_rest(line, voice);
+    if (is_centred_rest(bar, voice)) write_centred_rest(line, voice, reach);
   }
   close_at_next_bar(line);
 }

@@ -5,6 +5,7 @@
 
 #include "bar/bar.h"
 #include "music/block.h"
+#include "notation/reach.h"
 #include "tex/line.h"
 
 namespace tov::score {
@@ -14,6 +15,6 @@ bool is_centred_rest(const bar::Bar& bar, const bar::BarVoice& voice);
 
 // Both follow the bar's last notes group.
 void write_multibar_rest(tex::Line& line, const music::Block& block, float shift_points);
-void write_centred_rests(tex::Line& line, const music::Ensemble& ensemble, const bar::Bar& bar);
+void write_centred_rests(tex::Line& line, const music::Ensemble& ensemble, const bar::Bar& bar, notation::Reach& reach);
 
 }  // namespace tov::score

@@ -12,6 +12,11 @@ namespace tov::score {
 namespace {
 
 /// In four characters.
+// In levels.
+constexpr int header_text_levels = 4;  // of a heading in \bigfont
+constexpr int lower_text_level = -6;
+constexpr int lower_text_depth = 1;
+
 tex::Fixed step_text(float elemskips) {
   if (elemskips > 9.995F) return tex::fixed(elemskips, 1, 4);
   if (elemskips > 0.995F) return tex::fixed(elemskips, 2, 4);
@@ -22,13 +27,14 @@ tex::Fixed step_text(float elemskips) {
 
 BarWriter::BarWriter(tex::Document& document, const input::LineStore& store, const scan::Survey& survey,
                      const bar::Metrics& metrics, SystemSpacing& spacing, Clefs& clefs, notation::FigureDrops& drops,
-                     Reporter& reporter)
+                     notation::Reach& reach, Reporter& reporter)
     : metrics_(metrics),
       spacing_(spacing),
       line_(document),
       mid_bar_(document, metrics, spacing, clefs),
       clearances_(metrics, spacing),
-      symbols_(line_, store, survey, metrics, drops, reporter) {}
+      reach_(reach),
+      symbols_(line_, store, survey, metrics, drops, reach, reporter) {}
 
 const BarEnd& BarWriter::write(const music::Block& block, bar::Bar& bar, const BarStart& start) {
   start_bar(block, bar, start);
@@ -43,7 +49,7 @@ const BarEnd& BarWriter::write(const music::Block& block, bar::Bar& bar, const B
   if (block.is_multibar_rest(bar.index)) {
     write_multibar_rest(line_, block, start.multibar_rest_shift);
   } else if (std::ranges::any_of(bar.voices, [&](const auto& voice) { return is_centred_rest(bar, voice); })) {
-    write_centred_rests(line_, block.ensemble, bar);
+    write_centred_rests(line_, block.ensemble, bar, reach_);
     end_.has_centred_rest = true;
   }
   return end_;
@@ -54,7 +60,7 @@ void BarWriter::start_bar(const music::Block& block, const bar::Bar& bar, const 
   symbols_.start_bar(block, bar, start.starts_system);
   if (bar.index == 0) {
     figures_.clear();
-    for (const bar::BarVoice& voice : bar.voices) figures_.emplace_back(*voice.voice);
+    for (const bar::BarVoice& voice : bar.voices) figures_.emplace_back(*voice.voice, reach_);
   }
   for (FigureQueue& figures : figures_) figures.start_bar(bar.time);
   group_notes_.resize(bar.voices.size());
@@ -81,12 +87,17 @@ void BarWriter::write_group(const music::Block& block, const bar::Bar& bar, cons
 
 /// A heading at the start of a system begins over its clef; one inside a system, at its own bar.
 void BarWriter::write_texts(const music::Block& block, const BarStart& start) {
+  const int top_staff = block.ensemble.staves() - 1;
   if (block.header) {
+    reach_.extend(top_staff, start.header_level + block.header->raise_levels + header_text_levels);
     line_.add("\\zcharnote{", Padded{start.header_level + block.header->raise_levels, 2}, "}{\\bigfont",
               start.starts_system ? "\\kern-30pt " : " ");
     line_.add(block.header->text, '}');
   }
-  if (block.lower_text) line_.add("\\zcharnote{-6}{\\tempo\\kern-10pt ", *block.lower_text, '}');
+  if (block.lower_text) {
+    reach_.extend(top_staff, lower_text_level - lower_text_depth);
+    line_.add("\\zcharnote{", lower_text_level, "}{\\tempo\\kern-10pt ", *block.lower_text, '}');
+  }
 }
 
 /// Steps are counted rather than worked out from times, whose rounding in x-tuplets would add up to a step too many.

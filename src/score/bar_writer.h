@@ -35,7 +35,7 @@ class BarWriter {
   /// `metrics` is kept up to date by its owner.
   BarWriter(tex::Document& document, const input::LineStore& store, const scan::Survey& survey,
             const bar::Metrics& metrics, SystemSpacing& spacing, Clefs& clefs, notation::FigureDrops& drops,
-            Reporter& reporter);
+            notation::Reach& reach, Reporter& reporter);
 
   /// Clef changes at the bar line, and the user's space after the bar, are left to the caller. What the bar's end
   /// needs holds until the next bar is written.
@@ -68,6 +68,7 @@ class BarWriter {
   tex::Line line_;
   MidBarWriter mid_bar_;
   Clearances clearances_;
+  notation::Reach& reach_;
   SymbolWriter symbols_;
   std::vector<FigureQueue> figures_;                 // for each voice of the block
   std::vector<std::vector<GroupNote>> group_notes_;  // for each voice

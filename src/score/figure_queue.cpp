@@ -5,8 +5,8 @@
 
 namespace tov::score {
 
-FigureQueue::FigureQueue(const music::Voice& voice)
-    : unfinished_(voice.figures), figure_line_(voice.figure_line.value_or(0)) {}
+FigureQueue::FigureQueue(const music::Voice& voice, notation::Reach& reach)
+    : unfinished_(voice.figures), figure_line_(voice.figure_line.value_or(0)), reach_(&reach) {}
 
 /// The figures before the first that no earlier bar holds are done with, so a long block is not read again from its
 /// start for each bar.
@@ -18,7 +18,7 @@ void FigureQueue::start_bar(const music::BarTime& bar) {
 }
 
 void FigureQueue::write_next(tex::Line& line, float steps_back) {
-  notation::write_figure(line, waiting_.front(), figure_line_, steps_back);
+  reach_->lower_figures(figure_line_, notation::write_figure(line, waiting_.front(), figure_line_, steps_back));
   waiting_ = waiting_.subspan(1);
   skip_other_bars();
 }

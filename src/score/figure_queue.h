@@ -5,6 +5,7 @@
 
 #include "common/numbers.h"
 #include "music/block.h"
+#include "notation/reach.h"
 #include "tex/line.h"
 
 namespace tov::score {
@@ -13,7 +14,7 @@ namespace tov::score {
 /// lasts for one block, whose bars come in order.
 class FigureQueue {
  public:
-  explicit FigureQueue(const music::Voice& voice);
+  FigureQueue(const music::Voice& voice, notation::Reach& reach);
 
   void start_bar(const music::BarTime& bar);
 
@@ -34,6 +35,7 @@ class FigureQueue {
   std::span<const music::Figure> unfinished_;  // from the first that no earlier bar holds
   std::span<const music::Figure> waiting_;     // of this bar
   int figure_line_;
+  notation::Reach* reach_;
   music::BarTime bar_;
 };
 

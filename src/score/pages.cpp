@@ -15,6 +15,10 @@ bool is_shrunk(const layout::Page& page, bool allowed) {
   return allowed && page.staff_distance > widest_staff_distance;
 }
 
+float chosen_staff_distance(const layout::Page& page, bool shrunk) {
+  return (shrunk ? static_cast<float>(shrunk_staff_distance) : page.staff_distance) * page.staff_distance_factor;
+}
+
 tex::Fixed printed_staff_distance(float distance, const scan::Survey& survey) {
   const int width = distance < 9.95F ? 3 : distance < 99.95F ? 4 : 5;
   return tex::fixed(survey.large_ensemble ? distance * large_ensemble_factor : distance, 1, width);
@@ -51,9 +55,11 @@ void Pages::turn(const music::Style& style) {
   document_.line("\\interstaff{", printed, "}\\contpiece");
 }
 
-void Pages::write_top(const music::Block& block, const music::HeaderText* heading) {
-  titles_.write(block.ensemble, page(), shrunk_ && block.style.may_shrink, heading);
+std::optional<float> Pages::write_top(const music::Block& block, const music::HeaderText* heading) {
+  const bool has_titles = titles_.is_waiting();
+  const float room = titles_.write(block.ensemble, page(), shrunk_ && block.style.may_shrink, heading);
   if (block.style.postscript_header) document_.line("\\special{header=psslurs.pro}%");
+  return has_titles ? std::optional(room) : std::nullopt;
 }
 
 void Pages::end_last() {
@@ -64,7 +70,7 @@ void Pages::end_last() {
 void Pages::open(bool may_shrink) {
   systems_ = 0;
   shrunk_ = is_shrunk(page(), may_shrink);
-  staff_distance_ = shrunk_ ? shrunk_staff_distance : page().staff_distance;
+  staff_distance_ = chosen_staff_distance(page(), shrunk_);
 }
 
 void Pages::write_foot(std::string_view ending) {

@@ -1,6 +1,7 @@
 // The pages: when one is full, the space at its foot, and the staff distance and titles of the next.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -17,8 +18,12 @@ namespace tov::score {
 /// In interlines.
 inline constexpr int shrunk_staff_distance = 10;
 
-/// A page with too little on it keeps its staves together at the top, instead of spreading them out.
+/// A page with too little on it keeps its staves together at the top, instead of spreading them out. What decides is
+/// the distance that would fill the page, before any factor that the user gave.
 bool is_shrunk(const layout::Page& page, bool allowed);
+
+/// The compact distance or the one that fills the page, times the user's factor. In interlines.
+float chosen_staff_distance(const layout::Page& page, bool shrunk);
 
 /// The argument of \interstaff, in which a large ensemble stands a little closer.
 tex::Fixed printed_staff_distance(float distance, const scan::Survey& survey);
@@ -34,11 +39,14 @@ class Pages {
   bool is_full() const { return systems_ == page().systems; }
   bool at_first_of_several_systems() const { return systems_ == 1 && page().systems > 1; }
   float staff_distance() const { return staff_distance_; }
+  int index() const { return index_; }
+  bool is_compact() const { return shrunk_; }
 
   /// Between the end of one system and the start of the next.
   void turn(const music::Style& style);
-  /// The heading, if any, is the one that the page's first system shows.
-  void write_top(const music::Block& block, const music::HeaderText* heading);
+  /// The heading, if any, is the one that the page's first system shows. Where the title block of the piece stands
+  /// there, returns the room that the heading adds to it, in interlines.
+  std::optional<float> write_top(const music::Block& block, const music::HeaderText* heading);
   void end_last();
 
  private:

@@ -110,11 +110,14 @@ class Settings {
   }
 
   void write_vertical_spacing(const layout::Page& page) {
-    if (is_shrunk(page, survey_.first_page_may_shrink)) {
+    const bool shrunk = is_shrunk(page, survey_.first_page_may_shrink);
+    const tex::Fixed distance = printed_staff_distance(chosen_staff_distance(page, shrunk), survey_);
+    if (!shrunk) {
+      line("\\stafftopmarg0pt\\staffbotmarg0pt\\interstaff{", distance, "}\\relax");
+    } else if (page.staff_distance_factor == 1) {
       line("\\stafftopmarg0pt\\staffbotmarg5\\Interligne\\interstaff{", shrunk_staff_distance, "}\\relax");
     } else {
-      line("\\stafftopmarg0pt\\staffbotmarg0pt\\interstaff{", printed_staff_distance(page.staff_distance, survey_),
-           "}\\relax");
+      line("\\stafftopmarg0pt\\staffbotmarg5\\Interligne\\interstaff{", distance, "}\\relax");
     }
   }
 

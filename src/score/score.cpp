@@ -30,6 +30,7 @@ namespace {
 /// A multibar rest that follows a key or meter starts so many music sizes further left.
 constexpr float multibar_rest_shift = -0.2F;
 constexpr int header_levels_above_bar_number = 15;
+constexpr int bar_number_levels = 3;  // from the level that \raisebarno gives to the top of the digits
 
 /// Decides what comes when; the members know how it is written.
 class ScoreWriter {
@@ -47,7 +48,8 @@ class ScoreWriter {
   bool movement_is_due() const { return !movements_.empty() && systems_.begun() >= movements_.front().system; }
   void show_progress(const NextBar& bar);
   BarStart cross_bar_line(const NextBar& bar);
-  void start_first_system();
+  void start_first_system(const NextBar& bar);
+  void write_top(const music::Block& block, const music::HeaderText* heading);
   int break_system(const NextBar& bar);
   int bar_number_raise(const NextBar& bar);
   void start_movement(const NextBar& bar, const music::Movement& movement);
@@ -71,6 +73,8 @@ class ScoreWriter {
   int bar_number_ = 0;
   music::Clef last_top_clef_ = music::treble_clef;  // with which the last bar began
   std::deque<music::Movement> movements_;           // waiting for their systems
+  std::vector<layout::WrittenPage> written_pages_;
+  std::vector<int> page_of_system_;
 };
 
 ScoreWriter::ScoreWriter(tex::Document& document, const input::LineStore& store, const scan::Survey& survey,
@@ -86,7 +90,7 @@ ScoreWriter::ScoreWriter(tex::Document& document, const input::LineStore& store,
       bar_lines_(document, systems_.spacing(), layout.notehead_points),
       margin_(document, systems_.metrics(), systems_.spacing(), clefs_, survey.setup.music_size),
       bar_writer_(document, store, survey, systems_.metrics(), systems_.spacing(), clefs_, systems_.figure_drops(),
-                  reporter) {}
+                  systems_.reach(), reporter) {}
 
 void ScoreWriter::write_block(const music::Block& block) {
   pages_.start_block(block);
@@ -96,7 +100,7 @@ void ScoreWriter::write_block(const music::Block& block) {
     if (movement.system > 0) movements_.push_back(movement);
   }
 
-  if (bars_written_ == 0) pages_.write_top(block, block.header ? &*block.header : nullptr);
+  if (bars_written_ == 0) write_top(block, block.header ? &*block.header : nullptr);
   for (int index = 0; index < count_of(block.bars); ++index) write_bar(block, index);
   bar_lines_.end_block(block);
 }
@@ -106,6 +110,25 @@ void ScoreWriter::end_piece(Score& score) {
   score.spacing_factors = systems_.close_last();
   score.ignored_ending = bar_lines_.end_piece();
   pages_.end_last();
+  for (int system = 0; system < count_of(page_of_system_); ++system) {
+    const int index = page_of_system_[system];
+    if (index >= count_of(written_pages_)) written_pages_.resize(index + 1);
+    layout::WrittenPage& page = written_pages_[index];
+    page.systems.push_back(systems_.reaches()[system]);
+    page.staves.push_back(systems_.staves()[system]);
+  }
+  score.pages = std::move(written_pages_);
+}
+
+void ScoreWriter::write_top(const music::Block& block, const music::HeaderText* heading) {
+  written_pages_.resize(pages_.index() + 1);
+  layout::WrittenPage& page = written_pages_.back();
+  page.compact = pages_.is_compact();
+  page.closes_up = block.style.equal_spacing;
+  if (const std::optional<float> heading_room = pages_.write_top(block, heading)) {
+    page.has_titles = true;
+    page.heading_room = *heading_room;
+  }
 }
 
 void ScoreWriter::write_bar(const music::Block& block, int index) {
@@ -145,15 +168,15 @@ BarStart ScoreWriter::cross_bar_line(const NextBar& bar) {
   if (!bar.starts_system) {
     changes_.draw_bar_line();
   } else if (!systems_.any_begun()) {
-    start_first_system();
+    start_first_system(bar);
   } else {
     start.header_level = break_system(bar) + header_levels_above_bar_number;
   }
   return start;
 }
 
-void ScoreWriter::start_first_system() {
-  systems_.begin_next();
+void ScoreWriter::start_first_system(const NextBar& bar) {
+  systems_.begin_next(bar.block.ensemble.staves());
   changes_.start_piece();
   enter_system();
 }
@@ -163,10 +186,12 @@ int ScoreWriter::break_system(const NextBar& bar) {
   const music::Block& block = bar.block;
   const bool breaks_slurs = survey_.postscript_slurs && block.style.break_slurs;
   if (breaks_slurs) bar_writer_.slurs().end_open_slurs(block.ensemble);
-  systems_.begin_next();
+  systems_.begin_next(block.ensemble.staves());
 
   const int usual_height = bar_number_height(survey_);
   const int raise = bar_number_raise(bar);
+  systems_.reach().extend(block.ensemble.staves() - 1,
+                          music::top_line_height + usual_height + raise + bar_number_levels);
   if (raise > 0) document_.line(bar_number_setting(usual_height + raise), '%');
   std::optional<music::Movement> movement;
   if (bar.starts_movement) {
@@ -203,6 +228,7 @@ void ScoreWriter::start_movement(const NextBar& bar, const music::Movement& move
   document_.line("\\newmovement", tex::arg(movement.gap_internotes), ending, tex::arg(bar.block.ensemble.instruments()),
                  '%');
   changes_.start_movement();
+  systems_.reach().skip_before += movement.gap_internotes;
   if (movement.indentation) {
     document_.line("\\parindent ", whole_part(*movement.indentation * survey_.page_size.width), "pt");
   }
@@ -212,11 +238,12 @@ void ScoreWriter::break_page(const music::Block& block, const music::HeaderText*
   changes_.end_page();
   pages_.turn(block.style);
   changes_.start_page();
-  pages_.write_top(block, heading);
+  write_top(block, heading);
 }
 
 void ScoreWriter::enter_system() {
   pages_.add_system();
+  page_of_system_.push_back(pages_.index());
   systems_.metrics().staff_distance = pages_.staff_distance();
 }
 

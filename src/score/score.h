@@ -8,6 +8,7 @@
 #include "common/reporter.h"
 #include "input/line_store.h"
 #include "layout/layout.h"
+#include "layout/pages.h"
 #include "midi/recorder.h"
 #include "scan/survey.h"
 #include "tex/document.h"
@@ -16,8 +17,9 @@ namespace tov::score {
 
 struct Score {
   tex::Document document;
-  std::vector<float> spacing_factors;  // of each system, in points per elemskip
-  std::optional<char> ignored_ending;  // a last "R" symbol with which no piece can end
+  std::vector<float> spacing_factors;      // of each system, in points per elemskip
+  std::optional<char> ignored_ending;      // a last "R" symbol with which no piece can end
+  std::vector<layout::WrittenPage> pages;  // what stands on each, as TeX will stack it
 };
 
 /// Shows its progress unless the survey is for the optimiser. The recorder is null when no MIDI is wanted.

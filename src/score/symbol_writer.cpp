@@ -18,15 +18,25 @@ constexpr std::size_t long_literal_columns = 71;
 constexpr float usual_stem = 4.66F;
 constexpr float stem_per_level = 0.667F;
 
+// How far the symbols on a note stand out, in levels.
+constexpr int head_reach = 1;       // from the middle of the head
+constexpr int stem_reach = 7;       // from the middle of the head, with a beam at its end
+constexpr int slur_reach = 4;       // over the level at which the end of a slur above is set, with its arc
+constexpr int dynamic_reach = 6;    // below the head or the stem, or the staff
+constexpr int more_beam_reach = 2;  // each beam after the first
+
 }  // namespace
 
 SymbolWriter::SymbolWriter(tex::Line& line, const input::LineStore& store, const scan::Survey& survey,
-                           const bar::Metrics& metrics, notation::FigureDrops& drops, Reporter& reporter)
+                           const bar::Metrics& metrics, notation::FigureDrops& drops, notation::Reach& reach,
+                           Reporter& reporter)
     : line_(line),
       metrics_(metrics),
+      reach_(reach),
+      postscript_slurs_(survey.postscript_slurs),
       notes_(line.document(), speller_, drops),
       beams_(line, speller_, notes_, drops, metrics, survey.tuplet_macros, reporter),
-      heads_(line, speller_, metrics, reporter),
+      heads_(line, speller_, metrics, reach, reporter),
       slurs_(line, speller_, slur_numbers_, survey.postscript_slurs),
       graces_(line, speller_, slur_numbers_, beams_.numbers(), metrics, survey.postscript_slurs),
       dynamics_(line, survey.postscript_slurs, survey.setup.music_size, metrics, store, reporter) {}
@@ -55,7 +65,8 @@ void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance&
   const bool plain = clearance.plain_after_plain;
   if (!plain) write_symbols_before_beam(site, clearance);
   beams_.open(site, block);
-  if (!plain) write_symbols_at_head(site, clearance);
+  const std::optional<int> slur_level = plain ? std::nullopt : write_symbols_at_head(site, clearance);
+  measure(site, slur_level);
   if (!plain || site.note().is_dotted()) heads_.write_dot_shift(site);
   if (!plain) write_stem_length(site);
   if (!in_centred_rest_) write_note(site);
@@ -69,7 +80,8 @@ void SymbolWriter::write_symbols_before_beam(const Site& site, const Clearance& 
   heads_.write_arpeggio(site);
 }
 
-void SymbolWriter::write_symbols_at_head(const Site& site, const Clearance& clearance) {
+/// Returns the level of the end of a slur above the note, if any.
+std::optional<int> SymbolWriter::write_symbols_at_head(const Site& site, const Clearance& clearance) {
   const music::Note& note = site.note();
   const bool top_voice = &site.voice == &bar_->voices.back();
   const std::optional<int> slur_level = note.slurs.empty() ? std::nullopt : slurs_.write(site, top_voice);
@@ -81,6 +93,7 @@ void SymbolWriter::write_symbols_at_head(const Site& site, const Clearance& clea
   // A centred rest, which fills its bar, takes its marks to the middle of the bar with it.
   if (!in_centred_rest_ || in_multibar_rest_) heads_.write_ornaments(site, slur_level);
   heads_.write_accidental(site, clearance.big_accidental);
+  return slur_level;
 }
 
 void SymbolWriter::write_symbols_after_note(const Site& site) {
@@ -154,6 +167,29 @@ void SymbolWriter::write_graces_after(const Site& site, const music::GraceGroup&
   if (in_centred_rest_) line_.add("\\sk");
   graces_.write_close_after(site);
   if (in_centred_rest_) line_.add("\\bsk");
+}
+
+/// Where the note's heads, stem and beams, slur and dynamics stand out from its staff. Its ornaments see to their own.
+void SymbolWriter::measure(const Site& site, std::optional<int> slur_level) {
+  const music::Note& note = site.note();
+  if (note.rest) return;
+  const int staff = site.voice.voice->staff;
+  const int bottom = site.bottom_line();
+  int high = (site.chord != nullptr ? site.chord->highest : note.level) - bottom + head_reach;
+  int low = (site.chord != nullptr ? site.chord->lowest : note.level) - bottom - head_reach;
+  if (note.duration < music::whole) {
+    const int stem = stem_reach - head_reach + more_beam_reach * std::max(0, site.place().beams - 1);
+    if (site.stem() == music::Stem::up) {
+      high += stem;
+    } else {
+      low -= stem;
+    }
+  }
+  // TeX sees nothing of a PostScript slur.
+  if (slur_level && !postscript_slurs_) high = std::max(high, *slur_level - bottom + slur_reach);
+  if (!note.dynamics.empty()) low = std::min(low, 0) - dynamic_reach;
+  reach_.extend(staff, high);
+  reach_.extend(staff, low);
 }
 
 }  // namespace tov::score

@@ -14,6 +14,7 @@
 #include "notation/grace_writer.h"
 #include "notation/head_writer.h"
 #include "notation/note_writer.h"
+#include "notation/reach.h"
 #include "notation/site.h"
 #include "notation/slur_numbers.h"
 #include "notation/slur_writer.h"
@@ -29,7 +30,7 @@ class SymbolWriter {
  public:
   /// `metrics` is kept up to date by its owner.
   SymbolWriter(tex::Line& line, const input::LineStore& store, const scan::Survey& survey, const bar::Metrics& metrics,
-               notation::FigureDrops& drops, Reporter& reporter);
+               notation::FigureDrops& drops, notation::Reach& reach, Reporter& reporter);
 
   /// The bar stays in place until its last note has been written.
   void start_bar(const music::Block& block, const bar::Bar& bar, bool starts_system);
@@ -47,7 +48,7 @@ class SymbolWriter {
 
  private:
   void write_symbols_before_beam(const notation::Site& site, const Clearance& clearance);
-  void write_symbols_at_head(const notation::Site& site, const Clearance& clearance);
+  std::optional<int> write_symbols_at_head(const notation::Site& site, const Clearance& clearance);
   void write_symbols_after_note(const notation::Site& site);
   void write_clef(const music::Clef& clef, float points_before);
   void write_literal(const std::string& tex);
@@ -56,9 +57,12 @@ class SymbolWriter {
   void write_note(const notation::Site& site);
   void write_shift(float points);
   void write_graces_after(const notation::Site& site, const music::GraceGroup& group);
+  void measure(const notation::Site& site, std::optional<int> slur_level);
 
   tex::Line& line_;
   const bar::Metrics& metrics_;
+  notation::Reach& reach_;
+  bool postscript_slurs_;
   const bar::Bar* bar_ = nullptr;
   bool in_multibar_rest_ = false;
   bool in_centred_rest_ = false;  // the voice that is being written is one

@@ -41,31 +41,33 @@ void Titles::add(const music::TitleLine& line) {
   waiting_ = !cancels;
 }
 
-void Titles::write(const music::Ensemble& ensemble, const layout::Page& page, bool shrunk,
-                   const music::HeaderText* heading) {
+float Titles::write(const music::Ensemble& ensemble, const layout::Page& page, bool shrunk,
+                    const music::HeaderText* heading) {
   const auto glue_of = [&](float units) { return glue_height(units, page, shrunk); };
   const int level = waiting_ && !shrunk ? level_ : usual_level;
   const std::string start = concat("\\znotes", ensemble.separators_up_to(ensemble.staves() - 1), "\\zcharnote{", level,
                                    "}{\\titles", glue_argument(glue_of(glue::top)));
   if (!waiting_) {
     document_.line(start, "{}{0}{}{0}{}{0}}\\en%");
-    return;
+    return 0;
   }
   if (title_.empty()) warn_of_missing_title();
   document_.line(start, optional_line(instrument_, glue_argument(glue_of(glue::after_instrument))), '%');
   const float title_glue = glue_of(composer_.empty() ? 2 * glue::after_title : glue::after_title);
   std::string composer = optional_line(composer_, glue_argument(glue_of(glue::after_composer)));
+  float room = 0;
   if (heading) {
     // The heading's line is where the titles end.
     const float last_glue = composer_.empty() ? 0 : glue_of(glue::after_composer);
     const float last_line_height = composer_.empty() ? title_glue : last_glue;
-    const float room = std::max(0.0F, heading_room(*heading, level) - last_line_height);
+    room = std::max(0.0F, heading_room(*heading, level) - last_line_height);
     if (room > 0) composer = concat('{', composer_, '}', glue_argument(last_glue + room));
   }
   document_.line('{', title_, '}', glue_argument(title_glue), composer, "}\\en%");
   instrument_.clear();
   composer_.clear();
   waiting_ = false;
+  return room;
 }
 
 /// How high the titles' last line must stand above the foot of the titles, which are set at `titles_level`, so that

@@ -18,8 +18,10 @@ class Titles {
   /// The line waits for the next page.
   void add(const music::TitleLine& line);
 
-  /// A heading of the page's first system stands under the titles.
-  void write(const music::Ensemble& ensemble, const layout::Page& page, bool shrunk, const music::HeaderText* heading);
+  /// A heading of the page's first system stands under the titles. Returns the room that it adds to their glue, in
+  /// interlines.
+  float write(const music::Ensemble& ensemble, const layout::Page& page, bool shrunk, const music::HeaderText* heading);
+  bool is_waiting() const { return waiting_; }
 
  private:
   static constexpr int usual_level = 16;

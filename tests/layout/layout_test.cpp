@@ -82,7 +82,8 @@ TEST_F(Planning, SharesOutThePageHeight) {
   survey.first_page_factor = 1.2F;
   const Layout layout = plan(survey, measure_bars(survey), store, reporter);
   EXPECT_NEAR(layout.pages[0].top_glue, 0.5 * 8.8525, 0.001);
-  EXPECT_NEAR(layout.pages[0].staff_distance, (12.195 + 4) * 1.2, 0.001);
+  EXPECT_NEAR(layout.pages[0].staff_distance, 12.195 + 4, 0.001);
+  EXPECT_EQ(layout.pages[0].staff_distance_factor, 1.2F);
   // Without titles, 99.2 interlines for 3.75 units.
   EXPECT_NEAR(layout.pages[1].staff_distance, 14.491 + 4, 0.001);
 }

@@ -70,6 +70,62 @@ TEST(Pages, EndWithTheirGlueAndTheUsersSkips) {
   expect_excerpts(excerpts, {.music = "Av c04 /\n", .pages = 2, .systems = 3});
 }
 
+// Four systems of two staves fill the page at a staff distance of 19.13 interlines, one system at 87.46. The page keeps
+// its staves together at the compact 10 only where the distance that fills it is above 20, and a factor scales
+// whichever it chose.
+TEST(Pages, ScaleTheStaffDistanceThatTheyChose) {
+  std::string four_systems;
+  for (int system = 0; system < 4; ++system) four_systems += "c43 d e f /\nc45 d e f /\n";
+  const std::string one_system = "c43 d e f /\nc45 d e f /\n";
+  const std::pair<Piece, std::string> cases[] = {
+      {{.music = four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{19.1}"},
+      {{.music = "AI1.1 " + four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{21.0}"},
+      // From about 1.4 on, the scaled distance would leave too little room for the systems, so they get as much as the
+      // page holds, which still grows with the factor.
+      {{.music = "AI1.3 " + four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{24.9}"},
+      {{.music = "AI1.5 " + four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{27.2}"},
+      {{.music = "AI2 " + four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{27.7}"},
+      {{.music = "AI.5 " + four_systems, .systems = 4}, "\\staffbotmarg0pt\\interstaff{9.6}"},
+      {{.music = one_system}, "\\staffbotmarg5\\Interligne\\interstaff{10}"},
+      {{.music = "AI1.1 " + one_system}, "\\staffbotmarg5\\Interligne\\interstaff{11.0}"},
+      {{.music = "Ai.5 " + one_system}, "\\staffbotmarg5\\Interligne\\interstaff{5.0}"},
+      {{.music = "Av AI.9 " + one_system}, "\\staffbotmarg0pt\\interstaff{78.7}"},
+  };
+  for (auto [piece, line] : cases) {
+    piece.clefs = "bt";
+    piece.instruments = 1;
+    EXPECT_THAT(typeset(piece), HasSubstr(line)) << piece.music;
+  }
+  // So also on a later page.
+  const std::string tex =
+      typeset({.music = "AI1.1 " + one_system + one_system, .clefs = "bt", .instruments = 1, .pages = 2, .systems = 2});
+  EXPECT_THAT(tex, HasSubstr("\\vfill\\eject\\interstaff{11.0}\\contpiece"));
+}
+
+// Seven systems of two staves share a page at a staff distance of 10.4. Each stands out 5.5 interlines beyond its
+// staves with the bass from C2 up and the bar number over the treble, and 6.5 where the heads of C6 to F6 reach
+// level 16. TeX would then stack the page 746 points high, so the staves come closer. Nine such systems need more room
+// than even the closest staves leave.
+TEST(Pages, HoldTheSystemsThatWereAsked) {
+  const auto page_of = [](const std::string& treble, int systems) {
+    std::string music;
+    for (int system = 0; system < systems; ++system) music += "c42 d e f /\n" + treble + " /\n";
+    return Piece{.music = music, .clefs = "bt", .instruments = 1, .systems = systems};
+  };
+  const Outcome fits = run_text(page_of("f45 g a b", 7).text());
+  EXPECT_THAT(fits.tex, HasSubstr("\\interstaff{10.4}"));
+  const Outcome closer = run_text(page_of("c46 d e f", 7).text());
+  EXPECT_THAT(closer.tex, HasSubstr("\\interstaff{10.2}"));
+  EXPECT_THAT(closer.tex, HasSubstr("\\titles{1.6}"));
+  EXPECT_EQ(closer.console, fits.console);
+
+  const Outcome too_full = run_text(page_of("c46 d e f", 9).text());
+  EXPECT_THAT(too_full.tex, HasSubstr("\\interstaff{7.9}"));
+  EXPECT_THAT(too_full.console, HasSubstr("  Bar 9\n WARNING\n   Page 1 cannot hold its 9 systems, even with the staves"
+                                          " as close\n   as they may stand: TeX will move some on to the next page.\n"
+                                          "   8 fit there: ask for more pages, or start a page sooner (L with P).\n"));
+}
+
 TEST(Pages, EndWithTheirOwnGlueWhateverTheNextPageHolds) {
   std::string music;
   for (int block = 1; block <= 8; ++block) music += "c44 d e f | g a b c /\n";

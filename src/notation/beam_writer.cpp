@@ -56,7 +56,7 @@ void BeamWriter::open(Site& site, const bar::SpacingBlock& block) {
   if (leads(site, segment) || site.note().tuplet) write_opening(site, block);
 
   if (!segment.is_open_at(site.index)) return;
-  site.beam.emplace(segment.stem);
+  site.beam = OpenBeam{.stem = segment.stem};
   if (segment.form != Form::drawn || site.note().rest) return;
   clear_marks(site, segment, site.beam->clearance);
   clear_figures(site, segment, drops_);

@@ -25,6 +25,13 @@ std::optional<float> decimal_value(std::string_view text) {
 
 }  // namespace
 
+/// The blank after the last column, or the first character of the next line.
+char Cursor::take_at_line_end() {
+  if (column_ >= line_end && !next_line()) return ' ';
+  if (column_ == line_columns && too_long_) fail_too_long();
+  return at(++column_);
+}
+
 std::optional<char> Cursor::take_after_blanks() {
   do {
     while (column_ < count_of(text_)) {
@@ -154,7 +161,7 @@ bool Cursor::next_stored_line() {
   const StoredLine& stored = store_[next_line_++];
   read_line(stored.text, stored.too_long);
   column_ = 0;
-  refuse_control_characters();
+  if (stored.has_control_character) refuse_control_characters();
   return true;
 }
 

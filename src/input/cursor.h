@@ -32,11 +32,7 @@ class Cursor {
   }
 
   /// The next character. After the end of the input it is always a blank.
-  char take() {
-    if (column_ >= line_end && !next_line()) return ' ';
-    if (column_ == line_columns && too_long_) fail_too_long();
-    return at(++column_);
-  }
+  char take() { return column_ < line_columns ? columns_[column_++] : take_at_line_end(); }
   /// The next character that is not a blank; none at the end of the input.
   std::optional<char> take_non_blank() {
     const char c = take();
@@ -104,6 +100,7 @@ class Cursor {
     int column = 0;
   };
 
+  char take_at_line_end();
   std::optional<char> take_after_blanks();
   [[noreturn]] void fail_too_long() const;
   bool next_line();

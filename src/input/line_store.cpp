@@ -60,7 +60,8 @@ std::vector<StoredLine> LineStore::split(std::string text, int include_depth) {
                      .file_line = number,
                      .included = included,
                      .include_depth = include_depth,
-                     .too_long = count_of(whole) > line_columns});
+                     .too_long = count_of(whole) > line_columns,
+                     .has_control_character = find_control_character(line) != std::string_view::npos});
   }
   return lines;
 }

@@ -22,6 +22,7 @@ struct StoredLine {
   int include_depth = 0;           // 1 for a line of a file that the input includes, 2 for one that that file includes
   bool has_been_expanded = false;  // its include command has spliced its file
   bool too_long = false;           // the file's line went on beyond `line_columns`
+  bool has_control_character = false;  // in `text`; it may be a tab, which reads as a blank
 };
 
 class LineStore {

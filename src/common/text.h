@@ -72,6 +72,14 @@ constexpr std::string_view::size_type find_control_character(std::string_view te
   return std::string_view::npos;
 }
 
+/// Counts rather than searches: a loop without an early out tests many characters at once, which matters for a whole
+/// file.
+constexpr bool has_control_character(std::string_view text) {
+  int count = 0;
+  for (const char c : text) count += is_control_character(c) ? 1 : 0;
+  return count > 0;
+}
+
 /// A control character shows as a caret and a letter ("^[" for an escape, "^?" for a delete), so that text from a
 /// file can't steer the terminal that shows it. A line end stays as it is.
 void append_visible(std::string& text, std::string_view part);

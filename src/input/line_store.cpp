@@ -61,7 +61,7 @@ std::vector<StoredLine> LineStore::split(std::string text, int include_depth) {
                      .included = included,
                      .include_depth = include_depth,
                      .too_long = count_of(whole) > line_columns,
-                     .has_control_character = find_control_character(line) != std::string_view::npos});
+                     .has_control_character = has_control_character(line)});
   }
   return lines;
 }

@@ -1,5 +1,6 @@
 #include "common/text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -14,13 +15,19 @@ void append_part(std::string& text, Padded number) {
 
 void append_visible(std::string& text, std::string_view part) {
   constexpr char delete_character = '\x7f';
-  for (const char c : part) {
-    if (!is_control_character(c) || c == '\n') {
+  while (!part.empty()) {
+    // The characters up to the next control character go as they are, at once.
+    const std::size_t plain = std::min(find_control_character(part), part.size());
+    text.append(part.substr(0, plain));
+    if (plain == part.size()) return;
+    const char c = part[plain];
+    if (c == '\n') {
       text += c;
     } else {
       text += '^';
       text += c == delete_character ? '?' : static_cast<char>(c + '@');
     }
+    part.remove_prefix(plain + 1);
   }
 }
 

@@ -64,10 +64,14 @@ inline std::optional<std::string_view> read_quoted(Cursor& cursor) {
   return std::nullopt;
 }
 
+/// Stops at a code that stands for no duration, marked `offset` columns from the cursor.
+[[noreturn]] void refuse_note_value(const Cursor& cursor, int code, int offset);
+
 /// The duration that the code stands for. Any other code is an input error, marked `offset` columns from the cursor.
 inline int note_value(const Cursor& cursor, int code, int offset = 0) {
-  if (!music::is_value_code(code)) cursor.fail(concat("You entered an invalid note-length value: ", code), offset);
-  return music::note_value(code);
+  const int value = music::note_value(code);
+  if (value == 0) refuse_note_value(cursor, code, offset);
+  return value;
 }
 
 /// A file's name, which stands right after the cursor, may hold no control character.

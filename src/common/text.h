@@ -72,11 +72,11 @@ constexpr std::string_view::size_type find_control_character(std::string_view te
   return std::string_view::npos;
 }
 
-/// Counts rather than searches: a loop without an early out tests many characters at once, which matters for a whole
-/// file.
-constexpr bool has_control_character(std::string_view text) {
+/// Whether a text holds a control character other than a line feed. It counts rather than searches: a loop without an
+/// early out tests many characters at once, which matters for a whole file.
+constexpr bool has_control_character_within_lines(std::string_view text) {
   int count = 0;
-  for (const char c : text) count += is_control_character(c) ? 1 : 0;
+  for (const char c : text) count += is_control_character(c) && c != '\n' ? 1 : 0;
   return count > 0;
 }
 

@@ -51,6 +51,8 @@ void LineStore::drop_stray_last_line(Reporter& reporter) {
 std::vector<StoredLine> LineStore::split(std::string text, int include_depth) {
   const bool included = include_depth > 0;
   std::string_view rest = files_.emplace_back(std::move(text));
+  // Most files hold none, and need no search line by line.
+  const bool may_hold_control_characters = has_control_character_within_lines(rest);
   std::vector<StoredLine> lines;
   for (int number = 1; !rest.empty() && count_of(lines) <= max_lines; ++number) {
     const std::string_view whole = without_trailing_blanks(take_line(rest));
@@ -61,7 +63,8 @@ std::vector<StoredLine> LineStore::split(std::string text, int include_depth) {
                      .included = included,
                      .include_depth = include_depth,
                      .too_long = count_of(whole) > line_columns,
-                     .has_control_character = has_control_character(line)});
+                     .has_control_character =
+                         may_hold_control_characters && find_control_character(line) != std::string_view::npos});
   }
   return lines;
 }

@@ -155,12 +155,11 @@ using Readers = music::PerVoice<midi::ToneReader>;
 
 /// A voice that a block leaves out ties nothing over it.
 void silence_voices_left_out(const music::Block& block, Readers& readers) {
+  music::PerVoice<bool> plays(false);
+  for (const music::Voice& voice : block.voices) plays.of(voice.original_staff, voice.upper) = true;
   for (int staff = 0; staff < music::max_voices; ++staff) {
     for (const bool upper : {false, true}) {
-      const auto plays = [&](const music::Voice& voice) {
-        return voice.original_staff == staff && voice.upper == upper;
-      };
-      if (std::ranges::none_of(block.voices, plays)) readers.of(staff, upper).fall_silent();
+      if (!plays.of(staff, upper)) readers.of(staff, upper).fall_silent();
     }
   }
 }

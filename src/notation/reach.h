@@ -20,8 +20,12 @@ struct Reach {
   Reach() { highest.fill(music::top_line_height); }
 
   void extend(int staff, int levels_above_bottom_line) {
-    highest[staff] = std::max(highest[staff], levels_above_bottom_line);
-    lowest[staff] = std::min(lowest[staff], levels_above_bottom_line);
+    extend(staff, levels_above_bottom_line, levels_above_bottom_line);
+  }
+  /// For a symbol that reaches from `low` up to `high`.
+  void extend(int staff, int low, int high) {
+    highest[staff] = std::max(highest[staff], high);
+    lowest[staff] = std::min(lowest[staff], low);
   }
   void lower_figures(int figure_line, int row) {
     figure_rows[figure_line] = std::max(figure_rows[figure_line].value_or(row), row);

@@ -188,8 +188,7 @@ void SymbolWriter::measure(const Site& site, std::optional<int> slur_level) {
   // TeX sees nothing of a PostScript slur.
   if (slur_level && !postscript_slurs_) high = std::max(high, *slur_level - bottom + slur_reach);
   if (!note.dynamics.empty()) low = std::min(low, 0) - dynamic_reach;
-  reach_.extend(staff, high);
-  reach_.extend(staff, low);
+  reach_.extend(staff, low, high);
 }
 
 }  // namespace tov::score

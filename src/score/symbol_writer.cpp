@@ -66,11 +66,11 @@ void SymbolWriter::write(const bar::BarVoice& voice, int index, const Clearance&
   if (!plain) write_symbols_before_beam(site, clearance);
   beams_.open(site, block);
   const std::optional<int> slur_level = plain ? std::nullopt : write_symbols_at_head(site, clearance);
-  measure(site, slur_level);
   if (!plain || site.note().is_dotted()) heads_.write_dot_shift(site);
   if (!plain) write_stem_length(site);
   if (!in_centred_rest_) write_note(site);
   if (!plain) write_symbols_after_note(site);
+  measure(site, slur_level);
 }
 
 void SymbolWriter::write_symbols_before_beam(const Site& site, const Clearance& clearance) {

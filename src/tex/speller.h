@@ -22,8 +22,9 @@ struct Pitch {
 };
 
 /// Writes the pitch in the manner of `std::to_chars`: returns its end, or null where there is too little room. A short
-/// piece that is put together in place and appended at once costs less than its parts would.
-constexpr char* to_chars(char* first, char* last, Pitch pitch) {
+/// piece that is put together in place and appended at once costs less than its parts would. A call would cost about
+/// as much as the writing, so it is always written out where it is used.
+[[gnu::always_inline]] constexpr char* to_chars(char* first, char* last, Pitch pitch) {
   const int marks = pitch.octave_marks < 0 ? -pitch.octave_marks : pitch.octave_marks;
   const int length = marks > 0 ? marks + 3 : pitch.blank_before_letter ? 2 : 1;  // with the braces that marks need
   if (last - first < length) return nullptr;

@@ -139,7 +139,7 @@ struct BarSymbols {
   bool final_bar = false;  // "RD"
   bool invisible = false;  // "Rz"
 
-  bool draws_a_line() const { return left_repeat || right_repeat || double_bar || final_bar; }
+  bool draws_a_line() const { return left_repeat | right_repeat | double_bar | final_bar; }  // one test, not four
 };
 
 /// What happens to the volta brackets at a bar line.

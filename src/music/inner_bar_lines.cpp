@@ -8,12 +8,7 @@ namespace tov::music {
 
 std::vector<float> inner_bar_lines(const Block& block, int bar) {
   std::vector<float> lines;
-  const auto draws_a_line = [](const Note& note) { return note.bar_symbols.draws_a_line(); };
-  if (std::ranges::none_of(block.voices, [&](const Voice& voice) {
-        return std::ranges::any_of(voice.notes_of_bar(bar), draws_a_line);
-      })) {
-    return lines;
-  }
+  if (std::ranges::none_of(block.voices, &Voice::draws_bar_lines)) return lines;
   std::vector<float> taken;  // times at which an earlier voice has a note
   for (const Voice& voice : block.voices) {
     const std::size_t earlier = taken.size();

@@ -58,6 +58,8 @@ struct Voice {
   std::vector<ForcedBeam> forced_beams;  // in order of time
   std::optional<int> figure_line;        // 0 or 1, for the two voices of a piece that may carry figures
   std::vector<Figure> figures;           // in the order typed
+  bool all_plain = false;                // as read: no note carries more than its value, stem and beam
+  bool draws_bar_lines = true;           // as read: a note has a repeat or a double bar typed with it
 
   std::span<const Note> notes_of_bar(int bar) const {
     const int first = bar == 0 ? 0 : bar_ends[bar - 1];

@@ -21,7 +21,13 @@ music::Voice VoiceBuilder::finish() {
   save_reference();
   most_notes_ = std::max(most_notes_, count());
   voice_.notes.pop_back();
-  for (music::Note& note : voice_.notes) note.plain = !note.has_rare_symbols();
+  voice_.all_plain = true;
+  voice_.draws_bar_lines = false;
+  for (music::Note& note : voice_.notes) {
+    note.plain = !note.has_rare_symbols();
+    voice_.all_plain = voice_.all_plain && note.plain;
+    voice_.draws_bar_lines = voice_.draws_bar_lines || note.bar_symbols.draws_a_line();
+  }
   return std::move(voice_);
 }
 

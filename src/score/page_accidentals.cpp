@@ -201,7 +201,7 @@ void play_bar(music::Voice& voice, const music::Block& block, int bar, StaffKeys
 std::bitset<music::max_voices> staves_to_read(const music::Block& block) {
   std::bitset<music::max_voices> staves;
   for (const music::Voice& voice : block.voices) {
-    if (voice.upper || !std::ranges::all_of(voice.notes, &Note::plain)) staves.set(voice.staff);
+    if (voice.upper || !voice.all_plain) staves.set(voice.staff);
   }
   return staves;
 }

@@ -44,6 +44,7 @@ SymbolWriter::SymbolWriter(tex::Line& line, const input::LineStore& store, const
 void SymbolWriter::start_bar(const music::Block& block, const bar::Bar& bar, bool starts_system) {
   bar_ = &bar;
   dynamics_.start_bar(bar, starts_system);
+  top_staff_ = block.ensemble.staves() - 1;
   in_multibar_rest_ = block.is_multibar_rest(bar.index);
   beams_.start_bar(bar);
   heads_.start_bar(block.style);
@@ -172,8 +173,9 @@ void SymbolWriter::write_graces_after(const Site& site, const music::GraceGroup&
 /// Where the note's heads, stem and beams, slur and dynamics stand out from its staff. Its ornaments see to their own.
 void SymbolWriter::measure(const Site& site, std::optional<int> slur_level) {
   const music::Note& note = site.note();
-  if (note.rest) return;
   const int staff = site.voice.voice->staff;
+  // What stands out of a system is what stands over its top staff and under its bottom one.
+  if (note.rest || (staff != 0 && staff != top_staff_)) return;
   const int bottom = site.bottom_line();
   int high = (site.chord != nullptr ? site.chord->highest : note.level) - bottom + head_reach;
   int low = (site.chord != nullptr ? site.chord->lowest : note.level) - bottom - head_reach;

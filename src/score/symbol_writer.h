@@ -64,6 +64,7 @@ class SymbolWriter {
   notation::Reach& reach_;
   bool postscript_slurs_;
   const bar::Bar* bar_ = nullptr;
+  int top_staff_ = 0;
   bool in_multibar_rest_ = false;
   bool in_centred_rest_ = false;  // the voice that is being written is one
 

@@ -124,12 +124,12 @@ struct Note : Head {
   /// A slur, an accidental, a chord note, an ornament, a dynamic, the user's TeX, a grace group, a tremolo stroke, an
   /// arpeggio, a moved head or dot, a breath, a stem change, a clef change or a user's space; the commoner first.
   bool has_rare_symbols() const {
-    // The marks that are one byte each are joined with "|": that reads them all without a branch for each.
+    // The marks that are one byte each are joined with "|" as numbers: that reads them all without a branch for each.
     return !slurs.empty() || accidental.printed() || is_chord() || !ornaments.empty() || !dynamics.empty() ||
            !literal_tex.empty() || !graces.empty() || tremolo_strokes > 0 ||
-           (arpeggio | (head_shift != HeadShift::none) | dot_shift.has_value() | breath.has_value() |
+           (static_cast<int>(arpeggio) | (head_shift != HeadShift::none) | dot_shift.has_value() | breath.has_value() |
             stem_change_halves.has_value() | clef_change.has_value() | space.before.has_value() |
-            space.at_bar_end.has_value() | space.shift_start.has_value() | space.shift_end.has_value());
+            space.at_bar_end.has_value() | space.shift_start.has_value() | space.shift_end.has_value()) != 0;
   }
   bool is_blank() const { return rest && rest->blank; }
   /// A dot of its own, that is, not one within an x-tuplet.

@@ -28,13 +28,15 @@ int splice_file(LineStore& store, int index, const std::string& path, Reporter& 
   return lines;
 }
 
-std::string find_named_file(const std::string& name, Reporter& reporter) {
+/// A file that is found nowhere stops the run at the line that names it.
+std::string find_named_file(const std::string& name, const Cursor& cursor) {
+  Reporter& reporter = cursor.reporter();
   if (reporter.host().kind_of(name) != FileKind::none) return name;
   reporter.message("Could not find " + name + ", checking further.");
   const std::string folder = include_folder(reporter);
-  if (folder.empty()) reporter.fail("No other directory defined by TOVMODDIR, stopping");
+  if (folder.empty()) cursor.fail("No other directory defined by TOVMODDIR, stopping", 1);
   std::string path = folder + name;
-  if (reporter.host().kind_of(path) == FileKind::none) reporter.fail("Could not find " + path + ", stopping.");
+  if (reporter.host().kind_of(path) == FileKind::none) cursor.fail("Could not find " + path + ", stopping.", 1);
   return path;
 }
 
@@ -59,7 +61,7 @@ void include_named_file(LineStore& store, Cursor& cursor) {
     store.mark_expanded(index - 1);
     Reporter& reporter = cursor.reporter();
     reporter.both();
-    const std::string path = find_named_file(name, reporter);
+    const std::string path = find_named_file(name, cursor);
     // Reading a named pipe or a device could wait for ever, and a folder has no lines.
     if (reporter.host().kind_of(path) == FileKind::other) cursor.fail("An include file must be a regular file!", 1);
     reporter.message("Opening normal include file " + path);

@@ -34,7 +34,6 @@ TEST(IncludeFiles, ThatCannotBeUsedEndTheRun) {
   host.unreadable = {"locked"};
   host.files["long"] = std::string(9599, '\n');
   const std::pair<std::string, std::string> failures[] = {
-      {"ARnone", "Could not find lib/none, stopping.\n"},
       {"ARlocked", "Cannot read file locked\n"},
       {"ARlong", "Too many lines in input file\n"},
   };
@@ -43,8 +42,9 @@ TEST(IncludeFiles, ThatCannotBeUsedEndTheRun) {
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.log, EndsWith(message));
   }
-  EXPECT_THAT(run_text(Piece{.music = "ARnone"}.text()).log,
-              EndsWith("No other directory defined by TOVMODDIR, stopping\n"));
+  // A file found nowhere is marked at its name.
+  expect_error(run_text(Piece{.music = "ARnone"}.text(), host), 3, "Could not find lib/none, stopping.");
+  expect_error(run_text(Piece{.music = "ARnone"}.text()), 3, "No other directory defined by TOVMODDIR, stopping");
 }
 
 TEST(IncludeFiles, ThatIncludeEachOtherStopAtTheLineThatWouldGoTooDeep) {

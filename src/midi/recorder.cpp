@@ -115,6 +115,7 @@ void Recorder::set_instrument_keys(std::span<const music::InstrumentKey> keys, b
 void Recorder::record(const music::Block& block) {
   if (block.bars.empty()) return;
   std::vector<std::vector<float>> inner_bar_lines;
+  inner_bar_lines.reserve(block.bars.size());
   for (int bar = 0; bar < count_of(block.bars); ++bar) inner_bar_lines.push_back(music::inner_bar_lines(block, bar));
   for (Player& player : players_) {
     const auto voice = std::ranges::find_if(block.voices, [&](const music::Voice& candidate) {

@@ -37,8 +37,8 @@ void report_error(Reporter& reporter, const StoredLine& origin, std::string_view
   // A warning's own label would only repeat the report's.
   if (severity == Severity::warning && message.starts_with(warning_label)) message.remove_prefix(warning_label.size());
   reporter.console();
-  if (origin.included) reporter.message(concat(label, " in include file named above, description given below"));
-  const std::string place = concat(' ', label, " in line ", origin.file_line, ", bar ", origin.included ? 0 : bar);
+  if (origin.included()) reporter.message(concat(label, " in include file named above, description given below"));
+  const std::string place = concat(' ', label, " in line ", origin.file_line, ", bar ", origin.included() ? 0 : bar);
   const std::string_view description = message.substr(0, message.find('!'));
   reporter.both();
   reporter.both(concat(place, ' ', description));

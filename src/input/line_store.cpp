@@ -37,8 +37,7 @@ int LineStore::splice(int index, std::string text, Reporter& reporter) {
 
 void LineStore::supply_final_slash() {
   const StoredLine& last = lines_.back();
-  lines_.push_back(
-      {.text = " /", .file_line = last.file_line, .included = last.included, .include_depth = last.include_depth});
+  lines_.push_back({.text = " /", .file_line = last.file_line, .include_depth = last.include_depth});
   slash_supplied_ = true;
 }
 
@@ -49,18 +48,16 @@ void LineStore::drop_stray_last_line(Reporter& reporter) {
 }
 
 std::vector<StoredLine> LineStore::split(std::string text, int include_depth) {
-  const bool included = include_depth > 0;
   std::string_view rest = files_.emplace_back(std::move(text));
   // Most files hold none, and need no search line by line.
   const bool may_hold_control_characters = has_control_character_within_lines(rest);
   std::vector<StoredLine> lines;
   for (int number = 1; !rest.empty() && count_of(lines) <= max_lines; ++number) {
     const std::string_view whole = without_trailing_blanks(take_line(rest));
-    if (whole.starts_with('%') && !included) continue;
+    if (whole.starts_with('%') && include_depth == 0) continue;
     const std::string_view line = cut_to(whole, line_columns);
     lines.push_back({.text = line.empty() ? " " : line,
                      .file_line = number,
-                     .included = included,
                      .include_depth = include_depth,
                      .too_long = count_of(whole) > line_columns,
                      .has_control_character =

@@ -16,13 +16,14 @@ inline constexpr int line_columns = 128;
 inline constexpr int line_end = line_columns + 1;
 
 struct StoredLine {
-  std::string_view text;  // cut at `line_columns`, without trailing blanks
-  int file_line = 0;      // from 1, in its own file
-  bool included = false;
+  std::string_view text;           // cut at `line_columns`, without trailing blanks
+  int file_line = 0;               // from 1, in its own file
   int include_depth = 0;           // 1 for a line of a file that the input includes, 2 for one that that file includes
   bool has_been_expanded = false;  // its include command has spliced its file
   bool too_long = false;           // the file's line went on beyond `line_columns`
   bool has_control_character = false;  // in `text`; it may be a tab, which reads as a blank
+
+  bool included() const { return include_depth > 0; }
 };
 
 class LineStore {

@@ -21,9 +21,7 @@ constexpr std::array<int, 17> code_values = [] {
 
 }  // namespace
 
-bool is_value_code(int code) { return code >= 0 && code < count_of(code_values) && code_values[code] != 0; }
-
-int note_value(int code) { return is_value_code(code) ? code_values[code] : 0; }
+int note_value(int code) { return code >= 0 && code < count_of(code_values) ? code_values[code] : 0; }
 
 int digit_after_whole_bar(int bar_length) {
   const int power = floor_log2(bar_length);

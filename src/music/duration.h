@@ -15,9 +15,7 @@ inline constexpr int half = 32;
 inline constexpr int whole = 64;
 inline constexpr int breve = 128;
 
-/// Whether a digit of the input (or 16, in a meter) stands for a duration.
-bool is_value_code(int code);
-/// The duration that such a code stands for; 0 for any other.
+/// The duration that a digit of the input (or 16, in a meter) stands for; 0 for any other code.
 int note_value(int code);
 
 /// The digit that stays in force after a rest of a whole bar; -1 for a bar of two breves or more.

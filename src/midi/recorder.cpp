@@ -1,14 +1,12 @@
 #include "midi/recorder.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "common/files.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "input/error_report.h"
 #include "midi/file_writer.h"
-#include "music/inner_bar_lines.h"
 
 namespace tov::midi {
 namespace {
@@ -114,15 +112,12 @@ void Recorder::set_instrument_keys(std::span<const music::InstrumentKey> keys, b
 
 void Recorder::record(const music::Block& block) {
   if (block.bars.empty()) return;
-  std::vector<std::vector<float>> inner_bar_lines;
-  inner_bar_lines.reserve(block.bars.size());
-  for (int bar = 0; bar < count_of(block.bars); ++bar) inner_bar_lines.push_back(music::inner_bar_lines(block, bar));
   for (Player& player : players_) {
     const auto voice = std::ranges::find_if(block.voices, [&](const music::Voice& candidate) {
       return candidate.original_staff == player.staff && candidate.upper == player.upper;
     });
     if (voice != block.voices.end()) {
-      record_voice(player, *voice, block, inner_bar_lines);
+      record_voice(player, *voice, block);
     } else {
       player.reader.fall_silent();
       player.channel.rest(static_cast<float>(length_of(block)));
@@ -136,8 +131,7 @@ void Recorder::record(const music::Block& block) {
   mark_macro_as_filled();
 }
 
-void Recorder::record_voice(Player& player, const music::Voice& voice, const music::Block& block,
-                            std::span<const std::vector<float>> inner_bar_lines) {
+void Recorder::record_voice(Player& player, const music::Voice& voice, const music::Block& block) {
   Tuning tuning = {signature_of(key_signature_ + instrument_keys_.of(player.instrument, false)),
                    settings_.instruments[player.instrument].transposition, block.style.relative_accidentals};
   const std::optional<music::KeyChange>& change = block.key_change;
@@ -146,7 +140,7 @@ void Recorder::record_voice(Player& player, const music::Voice& voice, const mus
   for (int bar = 0; bar < count_of(block.bars); ++bar) {
     const std::span<const music::Note> notes = voice.notes_of_bar(bar);
     float time = 0;  // within the bar, which keeps rounding errors small
-    BarLineCrossing crossing(inner_bar_lines[bar]);
+    BarLineCrossing crossing(block.inner_bar_lines[bar]);
     for (const music::Note& note : notes) {
       if (block.has_changed_key(bar, time)) tuning.signature = changed_signature;
       crossing.reach(time, player.reader);

@@ -60,8 +60,7 @@ class Recorder {
   void perform_macro_action(const Action& action, int bar);
   void mark_macro_as_filled();
 
-  void record_voice(Player& player, const music::Voice& voice, const music::Block& block,
-                    std::span<const std::vector<float>> inner_bar_lines);
+  void record_voice(Player& player, const music::Voice& voice, const music::Block& block);
   void record_note(Player& player, const music::Note& note, const Tuning& tuning, int bar);
   void conduct(const music::Block& block);
 

@@ -76,6 +76,7 @@ struct PageSkips {
 struct Block {
   std::vector<Voice> voices;  // from the bottom staff up, a staff's first voice before its second
   std::vector<BarTime> bars;
+  std::vector<std::vector<float>> inner_bar_lines;  // of each bar, as `music::inner_bar_lines` finds them
   Ensemble ensemble;
   Style style;
 

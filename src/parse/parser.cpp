@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "input/commands.h"
 #include "input/symbols.h"
+#include "music/inner_bar_lines.h"
 #include "parse/agreement.h"
 #include "parse/reading.h"
 
@@ -159,6 +160,9 @@ music::Block Parser::end_block() {
   block_.bars = grid_.end_block(count_of(block_.voices.front().bar_ends), block_.multibar_rest);
   if (!agrees_with_survey(block_, surveyed)) cursor_.fail(miscounted);
 
+  block_.inner_bar_lines.reserve(block_.bars.size());
+  for (int bar = 0; bar < count_of(block_.bars); ++bar)
+    block_.inner_bar_lines.push_back(music::inner_bar_lines(block_, bar));
   block_.ensemble = staves_.ensemble();
   for (music::Voice& voice : block_.voices) voice.size = staves_.size_of(block_.ensemble.instrument_of(voice.staff));
   signatures_.end_block();

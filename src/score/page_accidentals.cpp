@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/numbers.h"
-#include "music/inner_bar_lines.h"
 #include "notation/chord_outline.h"
 
 namespace tov::score {
@@ -232,7 +231,7 @@ void PageAccidentals::complete(music::Block& block) {
     if (!staves[voice.staff]) readers_.of(voice.original_staff, voice.upper).fall_silent();
   }
   for (int bar = 0; bar < count_of(block.bars) && staves.any(); ++bar) {
-    const std::vector<float> lines = music::inner_bar_lines(block, bar);
+    const std::vector<float>& lines = block.inner_bar_lines[bar];
     for (music::Voice& voice : block.voices) {
       if (!staves[voice.staff]) continue;
       play_bar(voice, block, bar, keys_of(voice), lines, readers_.of(voice.original_staff, voice.upper),

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "input/cursor.h"
 #include "music/block.h"
@@ -52,6 +53,7 @@ class NoteReader {
   bool read_member_suffix(music::Note& note, Symbol& symbol);
   bool read_rest_suffix(music::Rest& rest);
   void read_digit(Symbol& symbol, int digit);
+  std::string where_in_voice() const;
   void read_stem_change(music::Note& note);
   void read_multibar_rest();
 

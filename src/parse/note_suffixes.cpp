@@ -15,6 +15,12 @@ constexpr Range rest_levels_range = {-79, 79};
 
 using music::Note;
 
+/// The end of a message about a note symbol: the voice's number, from 1, and how many of its notes have been read,
+/// under the message's own names for them.
+std::string NoteReader::where_in_voice() const {
+  return concat(", ivx,nn: ", voice_.voice().number + 1, ' ', voice_.count());
+}
+
 void NoteReader::read_suffixes(Note& note, Symbol& symbol) {
   while (true) {
     const char suffix = cursor_.take();
@@ -49,8 +55,7 @@ void NoteReader::read_suffix(Note& note, Symbol& symbol, char suffix) {
     case 'T': note.tremolo_strokes = is_one_of(cursor_.peek(), "1234") ? digit_value(cursor_.take()) : 1; return;
     default:
       if (read_member_suffix(note, symbol)) return;
-      cursor_.fail(
-          concat("Illegal character in note: ", suffix, ", ivx,nn: ", voice_.voice().number + 1, ' ', voice_.count()));
+      cursor_.fail(concat("Illegal character in note: ", suffix, where_in_voice()));
   }
 }
 
@@ -83,7 +88,7 @@ void NoteReader::read_digit(Symbol& symbol, int digit) {
   switch (symbol.digits++) {
     case 0: value_digit_ = digit; return;
     case 1: symbol.pitch = {symbol.pitch.letter, digit}; return;
-    default: cursor_.fail(concat(">2 digits in note sym., ivx,nn: ", voice_.voice().number + 1, ' ', voice_.count()));
+    default: cursor_.fail(concat(">2 digits in note sym.", where_in_voice()));
   }
 }
 

@@ -63,13 +63,14 @@ std::vector<int> staves_per_system(std::span<const scan::ForcedBreak> breaks) {
   return counts;
 }
 
+float interlines_of(const scan::Survey& survey, float points) {
+  return points * staff_height / static_cast<float>(survey.setup.music_size);
+}
+
 /// What is left when the staves, and the least room between the systems, are taken off. In interlines.
 float free_height(const scan::Survey& survey, float systems, float staves, const TitleRoom& titles, bool first_page) {
-  const auto interlines = [&](float points) {
-    return points * staff_height / static_cast<float>(survey.setup.music_size);
-  };
-  float height = interlines(survey.page_size.height) - interlines(titles.points) - staff_height * staves -
-                 (systems - 1) * system_gap;
+  float height = interlines_of(survey, survey.page_size.height) - interlines_of(survey, titles.points) -
+                 staff_height * staves - (systems - 1) * system_gap;
   if (survey.setup.clef_of(0).middle_line == music::treble_clef.middle_line) height -= (systems - 1) * treble_clef_gap;
   if (first_page && survey.has_header && titles.points == 0) height -= header_height;
   if (survey.has_figures) height -= systems * figures_height;
@@ -117,10 +118,6 @@ struct Stack {
   /// The greatest unit at which it is no higher.
   float unit_for(float height) const { return std::min(under_own_top.unit_for(height), under_titles.unit_for(height)); }
 };
-
-float interlines_of(const scan::Survey& survey, float points) {
-  return points * staff_height / static_cast<float>(survey.setup.music_size);
-}
 
 /// `staff_distance` is the page's, before the factor; where none is given, it grows with the glue unit as the layout
 /// shares a page out.

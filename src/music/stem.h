@@ -5,6 +5,10 @@
 
 namespace tov::music {
 
+/// MusiXTeX draws a stem 3.5 interlines long from the middle of its head, a level more than the length that the beams
+/// and marks reckon with. In levels.
+inline constexpr int drawn_stem_levels = 7;
+
 /// Where a note stands, as far as its stem cares.
 struct StaffPosition {
   int middle_line = treble_clef.middle_line;

@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "music/stem.h"
 #include "notation/ornaments.h"
 #include "tex/numbers.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 using music::dots_of;
 using music::Stem;
-
-// MusiXTeX draws a stem 3.5 interlines long, a level more than the length that the beams and marks reckon with;
-// figures under a stem go by what is drawn. In levels.
-constexpr int drawn_stem_levels = 7;
 
 /// A note's macro with each side of its stem, and the rest's name. The whole note and the breve have no stem.
 struct Macros {
@@ -142,7 +139,8 @@ std::string NoteWriter::centred_rest(const Site& site, std::optional<music::Orna
 void NoteWriter::lower_figures(const Site& site, Stem stem, int duration) {
   const std::optional<int> line = site.voice.voice->figure_line;
   if (!line) return;
-  const int reach = stem == Stem::down && duration < music::whole ? drawn_stem_levels : 0;
+  // Figures under a stem go by the stem as it is drawn.
+  const int reach = stem == Stem::down && duration < music::whole ? music::drawn_stem_levels : 0;
   drops_.reach(*line, site.middle_line() - site.written_level() + reach);
 }
 

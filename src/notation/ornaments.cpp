@@ -70,10 +70,9 @@ constexpr int outer_space = 3;
 constexpr int above_note = 2;
 constexpr int below_chord = -3;
 
-constexpr int under_beam_levels = 2;
-constexpr int sign_height = 3;  // of a fermata, a trill or an accent, from its level
-constexpr int articulation_height =
-    1;  // of a dot or a dash  // an ornament stands on its level, so below a beam it goes this much lower
+constexpr int under_beam_levels = 2;    // an ornament stands on its level, so below a beam it goes this much lower
+constexpr int sign_height = 3;          // of a fermata, a trill or an accent, from its level
+constexpr int articulation_height = 1;  // of a dot or a dash
 constexpr int wide_fermata_duration = music::with_dots(music::half, 1);
 constexpr int accent_turns_below_levels = -7;
 constexpr int turned_accent_raise_levels = 6;

@@ -1,6 +1,7 @@
 #include "score/symbol_writer.h"
 
 #include "common/numbers.h"
+#include "music/stem.h"
 #include "score/bar_rests.h"
 #include "score/signatures.h"
 #include "tex/numbers.h"
@@ -20,7 +21,6 @@ constexpr float stem_per_level = 0.667F;
 
 // How far the symbols on a note stand out, in levels.
 constexpr int head_reach = 1;       // from the middle of the head
-constexpr int stem_reach = 7;       // from the middle of the head, with a beam at its end
 constexpr int slur_reach = 4;       // over the level at which the end of a slur above is set, with its arc
 constexpr int dynamic_reach = 6;    // below the head or the stem, or the staff
 constexpr int more_beam_reach = 2;  // each beam after the first
@@ -180,7 +180,7 @@ void SymbolWriter::measure(const Site& site, std::optional<int> slur_level) {
   int high = (site.chord != nullptr ? site.chord->highest : note.level) - bottom + head_reach;
   int low = (site.chord != nullptr ? site.chord->lowest : note.level) - bottom - head_reach;
   if (note.duration < music::whole) {
-    const int stem = stem_reach - head_reach + more_beam_reach * std::max(0, site.place().beams - 1);
+    const int stem = music::drawn_stem_levels - head_reach + more_beam_reach * std::max(0, site.place().beams - 1);
     if (site.stem() == music::Stem::up) {
       high += stem;
     } else {

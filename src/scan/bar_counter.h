@@ -50,6 +50,10 @@ class BarCounter {
   /// Takes back what was added last, which must not have ended a bar.
   void take_back(int duration, int notes);
 
+  /// At a "/" after a bar line, what the voice ends with stands in its last bar.
+  void reach_end() {
+    if (voice_bars_ > 0 && at_bar_line()) cursor_.set_bar(grid_.number_of(voice_bars_ - 1));
+  }
   void end_voice();
   void end_block();
   /// Forgets what was noted for bars that never came.

@@ -119,6 +119,7 @@ class Scanner {
 
   /// Every voice begins on a new line.
   void end_voice() {
+    bars_.reach_end();
     switches_.end_voice(cursor_);
     bars_.end_voice();
     if (input::opens_second_voice(cursor_)) {

@@ -177,8 +177,10 @@ TEST(ScanReports, SayMoreThanTheErrorLine) {
       {{repeated("c0 //\nc /\n", 4) + repeated("c /\n", 8) + "I", twelve}, 1, "bar 2 Sorry but MIDI does not work"},
       {{"c04+ /"}, 0, "^\n explicitly specified.  May need to edit old editions\n"},
       {{"c2+,d3 e4 /"}, 0, "Before version 1.2, +/- was ignored if octave was\n"},
-      {{"c0 o.: /"}, 0, "WARNING in line 6, bar 2 Block ended with repeated ornament still on\n"},
-      {{"c2L1: c /"}, 0, "bar 2 Block ended with sticky stemshrink still on\n"},
+      // What a voice leaves on at its end stands in its last bar.
+      {{"c0 o.: /"}, 0, "WARNING in line 6, bar 1 Block ended with repeated ornament still on\n"},
+      {{"c2L1: c /"}, 0, "bar 1 Block ended with sticky stemshrink still on\n"},
+      {{"c44 d e f | c0 o.: /"}, 0, "WARNING in line 6, bar 2 Block ended with repeated ornament still on\n"},
       {{"c0 V1st c Vb2nd c Vx c /"}, 0, "There is more than one volta in this input block.\n"},
       {{"V1 c0 Vx c /"},
        0,
